@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tallywick {
+
+// A fixed array whose first element is number 1, so that code can speak of
+// "count 1 is A" and "row 27 is misc" exactly as users see them.
+template <typename T, int Size>
+class OneBasedArray {
+public:
+    static constexpr int kFirst = 1;
+    static constexpr int kLast = Size;
+
+    constexpr T& operator[](int index) { return items_[static_cast<std::size_t>(index - 1)]; }
+    constexpr const T& operator[](int index) const { return items_[static_cast<std::size_t>(index - 1)]; }
+
+    bool operator==(const OneBasedArray&) const = default;
+
+private:
+    std::array<T, Size> items_{};
+};
+
+inline constexpr int kLetterCount = 26;
+inline constexpr int kMiscIndex = 27;
+
+// Counts 1..26 are the letters A/a..Z/z, count 27 every other character.
+using LetterCounts = OneBasedArray<std::int32_t, kMiscIndex>;
+
+}  // namespace tallywick

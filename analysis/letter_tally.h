@@ -1,0 +1,94 @@
+#pragma once
+
+// The letter tally: one pass over a UTF-16 text, one code point at a time.
+// A surrogate pair is one character (an emoji counts once in misc); a lone
+// surrogate is one character too, so nothing the text box can hold is lost.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "failure.h"
+#include "letter_counts.h"
+
+namespace tallywick {
+
+namespace detail {
+
+constexpr std::array<std::uint8_t, 128> MakeAsciiIndexTable() {
+    std::array<std::uint8_t, 128> table{};
+    for (int code = 0; code < 128; ++code) {
+        if (code >= 'A' && code <= 'Z') {
+            table[code] = static_cast<std::uint8_t>(code - 64);
+        } else if (code >= 'a' && code <= 'z') {
+            table[code] = static_cast<std::uint8_t>(code - 96);
+        } else {
+            table[code] = kMiscIndex;
+        }
+    }
+    return table;
+}
+
+inline constexpr std::array<std::uint8_t, 128> kAsciiIndex = MakeAsciiIndexTable();
+
+constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Steps over one code point and gives the code unit that classifies it.
+inline char16_t NextCharacter(const char16_t*& cursor, const char16_t* end) {
+    const char16_t unit = *cursor++;
+    if (IsHighSurrogate(unit) && cursor != end && IsLowSurrogate(*cursor)) {
+        ++cursor;
+    }
+    return unit;
+}
+
+}  // namespace detail
+
+// The index of LetterCounts that a character falls in: only the 52 unaccented
+// Latin letters are letters, everything else is misc.
+constexpr int LetterIndex(char32_t code) {
+    return code < 128 ? detail::kAsciiIndex[code] : kMiscIndex;
+}
+
+// Length in characters (code points). Raises "Overflow" for a text too long
+// for the 32-bit counts rather than counting it wrongly.
+std::int32_t CharacterLength(std::u16string_view text);
+
+// Counts every character of the text and calls progressStep(k) after the k-th,
+// for k = 1..length, in order. A template so that a cheap step inlines.
+template <typename ProgressStep>
+LetterCounts TallyLetters(std::u16string_view text, ProgressStep&& progressStep) {
+    LetterCounts counts;
+    const char16_t* cursor = text.data();
+    const char16_t* const end = cursor + text.size();
+    std::int32_t done = 0;
+    while (cursor != end) {
+        const char16_t unit = *cursor;
+        if (unit < 128) {  // nearly every character of a typical text
+            ++cursor;
+            ++counts[detail::kAsciiIndex[unit]];
+        } else {
+            detail::NextCharacter(cursor, end);
+            ++counts[kMiscIndex];
+        }
+        progressStep(++done);
+    }
+    return counts;
+}
+
+// Length less the misc count; the divisor of every share.
+constexpr std::int32_t LetterTotal(std::int32_t length, const LetterCounts& counts) {
+    return length - counts[kMiscIndex];
+}
+
+// The share for the clipboard report: truncated to two decimals, in exactly
+// these four IEEE double steps. 0 when the text has no letter at all.
+double ReportShare(std::int32_t count, std::int32_t letterTotal);
+
+// The share for the result window: (count / total) * 100, not cut.
+// 0 when the text has no letter at all.
+double TableShare(std::int32_t count, std::int32_t letterTotal);
+
+}  // namespace tallywick

@@ -1,0 +1,17 @@
+# Settings every target of the project shares.
+
+# The shares must be bit-exact IEEE doubles: no fused multiply-add, no x87
+# extended precision.
+if(MSVC)
+    add_compile_options(/W4 /permissive- /fp:precise /utf-8)
+else()
+    add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
+        add_compile_options(-msse2 -mfpmath=sse)
+    endif()
+endif()
+
+if(TALLYWICK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,4 @@
+# The Debian packages the build needs; sourced by scripts/run and scripts/test.
+# shellcheck shell=bash
+build_packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev)
+test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev locales)

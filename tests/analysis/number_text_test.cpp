@@ -1,0 +1,78 @@
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <locale>
+
+namespace tallywick {
+namespace {
+
+struct RealCase {
+    double value;
+    const char* text;
+};
+
+constexpr RealCase kRealCases[] = {
+    {28.99, " 28.99"},
+    {100.0 / 3.0, " 33.3333333333333"},
+    {28.999999999999996, " 29"},
+    {0.5, " .5"},
+    {0.0, " 0"},
+    {-0.0, " 0"},
+    {100.0, " 100"},
+    {-0.25, "-.25"},
+    {-12.5, "-12.5"},
+    {0.005, " .005"},
+    {0.00001, " .00001"},
+    {1.0 / 3e7, " .0000000333333333333333"},
+    {123456789012345678.0, " 123456789012346000"},
+    {0.999999999999999999, " 1"},
+    {9.99999999999999, " 9.99999999999999"},
+};
+
+void ExpectRealTexts() {
+    for (const RealCase& c : kRealCases) {
+        EXPECT_EQ(NumberText(c.value), c.text) << "value " << c.value;
+    }
+}
+
+TEST(NumberText, WholeNumbersHaveABlankOrAMinusSign) {
+    EXPECT_EQ(NumberText(std::int64_t{29}), " 29");
+    EXPECT_EQ(NumberText(std::int64_t{0}), " 0");
+    EXPECT_EQ(NumberText(std::int64_t{-7}), "-7");
+    EXPECT_EQ(NumberText(std::int64_t{2147483647}), " 2147483647");
+    EXPECT_EQ(DigitsText(0), "0");
+    EXPECT_EQ(DigitsText(345), "345");
+}
+
+TEST(NumberText, RealsKeepFifteenSignificantDigitsWithoutExponent) { ExpectRealTexts(); }
+
+// A user whose locale writes decimal commas still gets full stops: the C
+// locale and the C++ global locale are both switched to one with a comma.
+TEST(NumberText, IgnoresTheUserLocale) {
+    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"};
+    const char* chosen = nullptr;
+    for (const char* name : commaLocales) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            chosen = name;
+            break;
+        }
+    }
+    if (chosen == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    const std::locale previous = std::locale::global(std::locale(chosen));
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+    EXPECT_STREQ(probe, "0,5") << "the locale under test must really use a comma";
+
+    ExpectRealTexts();
+
+    std::locale::global(previous);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
+}  // namespace tallywick
