@@ -1,0 +1,91 @@
+#include "text_file_input.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "failure.h"
+
+namespace tallywick {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void RaiseOpenFailure(const fs::path& path) {
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        const fs::path folder = path.parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, error)) {
+            throw Failure(76, "Path not found");
+        }
+        throw Failure(53, "File not found");
+    }
+    throw Failure(70, "Permission denied");
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const fs::path& path) {
+    if (path.empty()) {
+        throw Failure(75, "Path/File access error");
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        // A folder, or a device or pipe that may never end.
+        throw Failure(75, "Path/File access error");
+    }
+
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        RaiseOpenFailure(path);
+    }
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::string bytes;
+    if (!error) {
+        bytes.reserve(static_cast<std::size_t>(size));
+    }
+    char chunk[1 << 16];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) {
+        throw Failure(57, "Device I/O error");
+    }
+    return bytes;
+}
+
+TextFileInput::TextFileInput(const fs::path& path)
+    : bytes_(ReadFileBytes(path)),
+      detected_(DetectEncoding(bytes_)),
+      reader_(ItemReader<char>(std::string_view(bytes_).substr(detected_.byteOrderMarkSize))) {
+    if (detected_.encoding == TextEncoding::Utf16LittleEndian ||
+        detected_.encoding == TextEncoding::Utf16BigEndian) {
+        wideText_.reserve(bytes_.size() / 2);
+        AppendDecoded(wideText_, std::string_view(bytes_).substr(detected_.byteOrderMarkSize),
+                      detected_.encoding);
+        reader_ = ItemReader<char16_t>(std::u16string_view(wideText_));
+        bytes_ = {};
+    }
+}
+
+bool TextFileInput::AtEnd() const {
+    return std::visit([](const auto& reader) { return reader.AtEnd(); }, reader_);
+}
+
+void TextFileInput::ReadItem(std::u16string& item) {
+    item.clear();
+    std::visit(
+        [&](auto& reader) {
+            reader.ReadItem([&](auto piece) {
+                if constexpr (std::is_same_v<decltype(piece), std::u16string_view>) {
+                    item.append(piece);
+                } else {
+                    AppendDecoded(item, piece, detected_.encoding);
+                }
+            });
+        },
+        reader_);
+}
+
+}  // namespace tallywick

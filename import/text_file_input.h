@@ -1,0 +1,41 @@
+#pragma once
+
+// Sequential input of one text file, read as free-format items. The file is
+// read whole when it is opened and closed when the input ends, whatever
+// happens in between, so a failed import never leaves it open.
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "item_reader.h"
+#include "text_decoding.h"
+
+namespace tallywick {
+
+// Every byte of a regular file. Raises the failure a user knows for each way
+// it goes wrong: 53 "File not found", 76 "Path not found", 70 "Permission
+// denied", 75 "Path/File access error" (a folder, a device, a pipe),
+// 57 "Device I/O error" (a read that fails).
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+class TextFileInput {
+public:
+    explicit TextFileInput(const std::filesystem::path& path);
+    TextFileInput(const TextFileInput&) = delete;
+    TextFileInput& operator=(const TextFileInput&) = delete;
+
+    bool AtEnd() const;
+    // Replaces item with the next item of the file.
+    void ReadItem(std::u16string& item);
+
+private:
+    // Eight-bit files are split into items before decoding, so the whole
+    // file is never held twice; UTF-16 files are decoded first.
+    std::string bytes_;
+    DetectedEncoding detected_;
+    std::u16string wideText_;
+    std::variant<ItemReader<char>, ItemReader<char16_t>> reader_;
+};
+
+}  // namespace tallywick

@@ -1,0 +1,73 @@
+#include "common_dialog.h"
+
+#include <QFileDialog>
+
+#include "failure.h"
+
+namespace tallywick::ui {
+
+namespace {
+
+CommonDialog::Responder& TheResponder() {
+    static CommonDialog::Responder responder;
+    return responder;
+}
+
+// "*.*" means every file, also one without a dot in its name.
+QString QtPattern(const QString& pattern) {
+    QStringList patterns = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& one : patterns) {
+        if (one.trimmed() == QLatin1String("*.*")) {
+            one = QStringLiteral("*");
+        }
+    }
+    return patterns.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QStringList CommonDialog::NameFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype at = 0; at + 1 < parts.size(); at += 2) {
+        QString name = parts[at];
+        // Qt reads the patterns from the last parentheses of the name.
+        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && name.endsWith(QLatin1Char(')'))) {
+            name.truncate(open);
+        }
+        filters << name.trimmed() + QStringLiteral(" (") + QtPattern(parts[at + 1]) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+void CommonDialog::SetResponder(Responder responder) { TheResponder() = std::move(responder); }
+
+std::optional<std::string> CommonDialog::AskUser() const {
+    const QStringList nameFilters = NameFilters(filter_);
+    if (TheResponder()) {
+        return TheResponder()(nameFilters);
+    }
+    QFileDialog dialog(&owner_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(nameFilters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+void CommonDialog::ShowOpen() {
+    const std::optional<std::string> chosen = AskUser();
+    if (!chosen) {
+        if (cancelError_) {
+            throw Failure(32755, "Cancel was selected");
+        }
+        return;
+    }
+    fileName_ = *chosen;
+}
+
+}  // namespace tallywick::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "import_window.h"
+
+class QWidget;
+
+namespace tallywick::ui {
+
+// The open-file dialog. Like the dialog users know, it accepts a typed name
+// of a file that does not exist: the open that follows reports it.
+class CommonDialog final : public OpenDialog {
+public:
+    explicit CommonDialog(QWidget& owner) : owner_(owner) {}
+
+    void SetFilter(const std::string& filter) override { filter_ = filter; }
+    void SetCancelError(bool cancelError) override { cancelError_ = cancelError; }
+    void ShowOpen() override;
+    std::string FileName() const override { return fileName_; }
+
+    // The filter as the Qt dialog takes it: one "Name (patterns)" per entry.
+    static QStringList NameFilters(const std::string& filter);
+
+    // Tests answer the dialog here: given the name filters, a path, or no
+    // value for a cancel. An empty function restores the real dialog.
+    using Responder = std::function<std::optional<std::string>(const QStringList& nameFilters)>;
+    static void SetResponder(Responder responder);
+
+private:
+    std::optional<std::string> AskUser() const;
+
+    QWidget& owner_;
+    std::string filter_;
+    bool cancelError_ = false;
+    std::string fileName_;
+};
+
+}  // namespace tallywick::ui

@@ -1,0 +1,159 @@
+#include "input_window.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <new>
+
+#include "analysis_run.h"
+#include "clipboard.h"
+#include "failure.h"
+#include "fitted_label.h"
+#include "message_box.h"
+#include "number_text.h"
+#include "pictures.h"
+#include "program_end.h"
+#include "text_box_text.h"
+#include "text_file_import.h"
+#include "twips.h"
+#include "window_sizes.h"
+
+namespace tallywick::ui {
+
+namespace {
+
+constexpr float kClientWidth = 7815;
+constexpr float kClientHeight = 4170;
+
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption,
+                       const QRectF& place) {
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    PlaceControl(*button, place);
+    return button;
+}
+
+// The text box's font: small and bold. "MS Dialog" 6 pt where it exists,
+// otherwise the system's sans serif at that size.
+QFont TextBoxFont() {
+    QFont font(QStringLiteral("MS Dialog"), 6, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+}  // namespace
+
+InputWindow::InputWindow()
+    : percentageComplete_(new QProgressBar(this)), progress_(*percentageComplete_), winCommon_(*this) {
+    setObjectName(QStringLiteral("frmInput"));
+    setWindowTitle(QStringLiteral("Tallywick"));
+    setWindowIcon(ProgramIcon());
+    SetClientSize(*this, kClientWidth, kClientHeight);
+    CreateControls();
+    text_->setFocus();
+}
+
+InputWindow::~InputWindow() = default;
+
+void InputWindow::CreateControls() {
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Text"));
+    text_->setAccessibleName(QStringLiteral("Text"));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setTabChangesFocus(true);
+    text_->setFont(TextBoxFont());
+    PlaceControl(*text_, {1800, 120, 5895, 3615});
+
+    label1_ = new FittedLabel(QStringLiteral("Insert long text here:"), *this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    PlaceControl(*label1_, {120, 120, 1575, 255});
+
+    cmdOpen_ = AddButton(*this, "cmdOpen", QString(), {960, 480, 615, 495});
+    cmdOpen_->setIcon(OpenFolderIcon());
+    cmdOpen_->setIconSize(QSize(32, 32));
+    cmdOpen_->setAccessibleName(QStringLiteral("Import a text file"));
+    cmdAnalyse_ = AddButton(*this, "cmdAnalyse", QStringLiteral("Analyse"), {120, 1080, 1575, 735});
+    cmdExit_ = AddButton(*this, "cmdExit", QStringLiteral("Exit"), {120, 1920, 1575, 735});
+
+    percentageComplete_->setObjectName(QStringLiteral("PercentageComplete"));
+    percentageComplete_->setAccessibleName(QStringLiteral("Progress of the analysis"));
+    percentageComplete_->setFocusPolicy(Qt::NoFocus);
+    PlaceControl(*percentageComplete_, {120, 3840, 7575, 255});
+
+    setTabOrder(text_, cmdOpen_);
+    setTabOrder(cmdOpen_, cmdAnalyse_);
+    setTabOrder(cmdAnalyse_, cmdExit_);
+
+    connect(cmdAnalyse_, &QPushButton::clicked, this, &InputWindow::Analyse);
+    connect(cmdOpen_, &QPushButton::clicked, this, &InputWindow::Import);
+    connect(cmdExit_, &QPushButton::clicked, this, &EndProgram);
+}
+
+void InputWindow::Analyse() {
+    try {
+        RunAnalysis(*this);
+    } catch (const Failure& failure) {
+        ShowMessage("Analysis failed:\r" + failure.Description(), kMessageStyleWarning,
+                    "Error" + NumberText(std::int64_t{failure.Number()}) + " occured");
+    } catch (const std::bad_alloc&) {
+        ShowMessage("Analysis failed:\rOut of memory", kMessageStyleWarning, "Error 7 occured");
+    }
+    readText_ = {};
+}
+
+void InputWindow::Import() {
+    ImportTextFile(*this);
+    readText_ = {};
+}
+
+std::u16string_view InputWindow::ReadInputText() {
+    readText_ = TextWithCrLf(*text_);
+    return readText_;
+}
+
+void InputWindow::ReplaceInputText(const std::u16string& text) { ReplaceText(*text_, text); }
+
+void InputWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {
+    ShowMessageBox(this, {prompt, style, title});
+}
+
+void InputWindow::SetProgressRange(float minimum, float maximum) {
+    progress_.SetMin(minimum);
+    progress_.SetMax(maximum);
+}
+
+void InputWindow::SetClipboardText(const std::string& text) { SetClipboardPlainText(text); }
+
+void InputWindow::ShowResults(const ResultRows& rows) { results_.ShowResults(rows); }
+
+void InputWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutInputWindow(*this);
+}
+
+void InputWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Minimising and restoring may leave the size as it was, and so raise no
+    // resize event; the layout follows them all the same.
+    if (event->type() == QEvent::WindowStateChange) {
+        LayOutInputWindow(*this);
+    }
+}
+
+float InputWindow::ScaleWidth() { return ui::ScaleWidth(*this); }
+float InputWindow::ScaleHeight() { return ui::ScaleHeight(*this); }
+void InputWindow::SetOuterWidth(float twips) { ui::SetOuterWidth(*this, twips); }
+void InputWindow::SetOuterHeight(float twips) { ui::SetOuterHeight(*this, twips); }
+void InputWindow::SetTextWidth(float twips) { SetControlWidth(*text_, twips); }
+void InputWindow::SetTextHeight(float twips) { SetControlHeight(*text_, twips); }
+void InputWindow::SetProgressBarWidth(float twips) { SetControlWidth(*percentageComplete_, twips); }
+void InputWindow::MoveProgressBar(float left, float top) { MoveControl(*percentageComplete_, left, top); }
+
+}  // namespace tallywick::ui

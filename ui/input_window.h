@@ -1,0 +1,77 @@
+#pragma once
+
+// frmInput: the start-up window and the only place of input. Its three
+// buttons start the three commands; its Resize keeps the layout.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "common_dialog.h"
+#include "import_window.h"
+#include "input_window_layout.h"
+#include "progress_bar.h"
+#include "result_window.h"
+#include "window_operations.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace tallywick::ui {
+
+class InputWindow final : public QWidget,
+                          public WindowOperations,
+                          public ImportWindow,
+                          private ResizableInputWindow {
+public:
+    InputWindow();
+    ~InputWindow() override;
+
+    ProgressBar& PercentageComplete() { return progress_; }
+    ResultDisplay& Results() { return results_; }
+
+    // What the analysis run and the import need of the window.
+    std::u16string_view ReadInputText() override;
+    void ShowMessage(const std::string& prompt, int style, const std::string& title) override;
+    void SetProgressRange(float minimum, float maximum) override;
+    void SetProgressValue(float value) override { progress_.SetValue(value); }
+    void SetClipboardText(const std::string& text) override;
+    void ShowResults(const ResultRows& rows) override;
+    OpenDialog& WinCommon() override { return winCommon_; }
+    void ReplaceInputText(const std::u16string& text) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void Analyse();
+    void Import();
+
+    // The Resize handler's view of this window.
+    float ScaleWidth() override;
+    float ScaleHeight() override;
+    void SetOuterWidth(float twips) override;
+    void SetOuterHeight(float twips) override;
+    void SetTextWidth(float twips) override;
+    void SetTextHeight(float twips) override;
+    void SetProgressBarWidth(float twips) override;
+    void MoveProgressBar(float left, float top) override;
+
+    QPlainTextEdit* text_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QPushButton* cmdOpen_ = nullptr;
+    QPushButton* cmdAnalyse_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+    QProgressBar* percentageComplete_ = nullptr;
+    ProgressBar progress_;
+    CommonDialog winCommon_;
+    ResultDisplay results_;
+    // The text handed out by ReadInputText, kept while a command reads it.
+    std::u16string readText_;
+};
+
+}  // namespace tallywick::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace tallywick::ui {
+
+struct MessageBoxRequest {
+    std::string prompt;
+    int style;
+    std::string title;
+};
+
+// A modal message box with one OK button: style 0 without an icon, 48 with the
+// warning icon. CR LF, LF and a CR alone each break the prompt's line.
+void ShowMessageBox(QWidget* parent, const MessageBoxRequest& request);
+
+// Tests answer message boxes here instead of on the screen. An empty function
+// restores the real boxes.
+void SetMessageBoxResponder(std::function<void(const MessageBoxRequest&)> responder);
+
+}  // namespace tallywick::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+class QProgressBar;
+
+namespace tallywick::ui {
+
+// A horizontal progress bar with real Min, Max and Value. It takes every value
+// and reads back the last one, but passes a value on to the screen only when
+// the fill would change: a repaint per character would make a long analysis
+// take minutes.
+class ProgressBar {
+public:
+    explicit ProgressBar(QProgressBar& bar);
+
+    float Min() const { return min_; }
+    float Max() const { return max_; }
+    float Value() const { return value_; }
+
+    void SetMin(float min);
+    void SetMax(float max);
+    void SetValue(float value) {
+        value_ = value;
+        const int step = StepOf(value);
+        if (step != shownStep_) {
+            Show(step);
+        }
+    }
+
+private:
+    int StepOf(float value) const {
+        const float step = (value - min_) * stepsPerUnit_;
+        if (!(step > 0.0f)) {
+            return 0;  // also for NaN
+        }
+        return step >= static_cast<float>(kSteps) ? kSteps : static_cast<int>(step);
+    }
+    void RangeChanged();
+    void Show(int step);
+
+    // Finer than any bar is wide in pixels.
+    static constexpr int kSteps = 4096;
+
+    QProgressBar& bar_;
+    float min_ = 0.0f;
+    float max_ = 100.0f;
+    float value_ = 0.0f;
+    float stepsPerUnit_ = 0.0f;
+    int shownStep_ = 0;
+};
+
+}  // namespace tallywick::ui
