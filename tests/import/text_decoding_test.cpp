@@ -1,0 +1,60 @@
+#include "text_decoding.h"
+
+#include <gtest/gtest.h>
+
+namespace tallywick {
+namespace {
+
+using namespace std::string_view_literals;
+
+std::u16string Decoded(std::string_view bytes) {
+    const DetectedEncoding detected = DetectEncoding(bytes);
+    std::u16string text;
+    AppendDecoded(text, bytes.substr(detected.byteOrderMarkSize), detected.encoding);
+    return text;
+}
+
+struct DecodingCase {
+    const char* name;
+    std::string_view bytes;
+    TextEncoding encoding;
+    std::u16string text;
+};
+
+class Decoding : public testing::TestWithParam<DecodingCase> {};
+
+TEST_P(Decoding, GivesTheTextAUserExpects) {
+    EXPECT_EQ(DetectEncoding(GetParam().bytes).encoding, GetParam().encoding);
+    EXPECT_EQ(Decoded(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextDecoding, Decoding,
+    testing::Values(
+        DecodingCase{"Ascii", "Hello, 1\r\n", TextEncoding::Utf8, u"Hello, 1\r\n"},
+        DecodingCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", TextEncoding::Utf8,
+                     u"caf\u00e9 \u20ac \U0001F600"},
+        DecodingCase{"Utf8ByteOrderMarkDropped", "\xEF\xBB\xBFok", TextEncoding::Utf8, u"ok"},
+        DecodingCase{"Utf16LittleEndian", "\xFF\xFE" "a\0\xE9\0"sv, TextEncoding::Utf16LittleEndian,
+                     u"a\u00e9"},
+        DecodingCase{"Utf16BigEndian", "\xFE\xFF\0a\x20\xAC"sv, TextEncoding::Utf16BigEndian,
+                     u"a\u20ac"},
+        DecodingCase{"Utf16OddLastByte", "\xFF\xFE" "a\0b"sv, TextEncoding::Utf16LittleEndian,
+                     u"a\uFFFD"},
+        DecodingCase{"Windows1252", "caf\xE9 \x80 \x93x\x94", TextEncoding::Windows1252,
+                     u"caf\u00e9 \u20ac \u201cx\u201d"},
+        DecodingCase{"UnassignedBytesKeepTheirValue", "\x81\x8D\x8F\x90\x9D", TextEncoding::Windows1252,
+                     u"\u0081\u008d\u008f\u0090\u009d"},
+        DecodingCase{"OverlongUtf8IsNotUtf8", "\xC0\xAF", TextEncoding::Windows1252, u"\u00c0\u00af"},
+        DecodingCase{"EncodedSurrogateIsNotUtf8", "\xED\xA0\x80", TextEncoding::Windows1252,
+                     u"\u00ed\u00a0\u20ac"},
+        DecodingCase{"TruncatedUtf8IsNotUtf8", "ab\xE2\x82", TextEncoding::Windows1252,
+                     u"ab\u00e2\u201a"},
+        DecodingCase{"ByteOrderMarkBeforeInvalidUtf8", "\xEF\xBB\xBF\xFF", TextEncoding::Windows1252,
+                     u"\u00ef\u00bb\u00bf\u00ff"},
+        DecodingCase{"NulAndControlBytesStay", "a\0\x01\x1F" "b"sv, TextEncoding::Utf8,
+                     std::u16string(u"a\0\x01\x1f" "b", 5)}),
+    [](const testing::TestParamInfo<DecodingCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tallywick

@@ -1,0 +1,147 @@
+// The import through the real main window, with the open dialog and the
+// message boxes answered by the test.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "failure.h"
+#include "window_test.h"
+
+namespace tallywick::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileImportTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        folder = fs::temp_directory_path() / ("tallywick-import-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(folder / "locked.txt", fs::perms::owner_all, ignored);
+        fs::remove_all(folder, ignored);
+        WindowTest::TearDown();
+    }
+
+    std::string WriteFile(const std::string& name, std::string_view bytes) {
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    void Import(const std::optional<std::string>& answer) {
+        dialogAnswer = answer;
+        Click("cmdOpen");
+    }
+
+    // Imports a path that must fail: the text box stays as it was and the
+    // failure message names the number and the description.
+    void ExpectFailure(const std::string& path, int number, const std::string& description) {
+        window->ReplaceInputText(u"kept\r\nas is");
+        messages.clear();
+        Import(path);
+        EXPECT_EQ(BoxText(), u"kept\r\nas is");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].prompt, "File failed to open:\r" + description);
+        EXPECT_EQ(messages[0].style, 0);
+        EXPECT_EQ(messages[0].title, "Error " + std::to_string(number) + " occured");
+    }
+
+    fs::path folder;
+};
+
+TEST_F(TextFileImportTest, AppendsTheItemsAndReportsSuccess) {
+    const std::string path = WriteFile("words.txt", "one,two\r\n\"three, four\"\r\n\r\nfive");
+    window->ReplaceInputText(u"before");
+    Import(path);
+
+    EXPECT_EQ(BoxText(), u"before\r\none\r\ntwo\r\nthree, four\r\n\r\nfive\r\n\r\n");
+    EXPECT_EQ(offeredFilters,
+              (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].prompt, path + "\rhas been imported sucessfully");
+    EXPECT_EQ(messages[0].style, 0);
+    EXPECT_EQ(messages[0].title, "File import");
+}
+
+TEST_F(TextFileImportTest, WhatEachFileAddsToTheTextBox) {
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        std::u16string before;
+        std::u16string after;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"empty", "", u"abc", u"abc\r\n\r\n"},
+        {"empty into empty box", "", u"", u"\r\n\r\n"},
+        {"one word", "word\r\n", u"", u"\r\nword\r\n\r\n"},
+        {"utf-8", "\xEF\xBB\xBF" "caf\xC3\xA9\n", u"", u"\r\ncaf\u00e9\r\n\r\n"},
+        {"utf-16", "\xFF\xFE" "h\0\xE9\0,\0x\0"sv, u"", u"\r\nh\u00e9\r\nx\r\n\r\n"},
+        {"cp1252", "na\xEFve \x80", u"", u"\r\nna\u00efve \u20ac\r\n\r\n"},
+        {"nul bytes", "a\0b"sv, u"", std::u16string(u"\r\na\0b\r\n\r\n", 9)},
+    };
+    for (const Case& c : cases) {
+        window->ReplaceInputText(c.before);
+        Import(WriteFile("case.txt", c.bytes));
+        EXPECT_EQ(BoxText(), c.after) << c.name;
+    }
+}
+
+TEST_F(TextFileImportTest, TwoImportsInARowEachBeginOnANewLine) {
+    Import(WriteFile("first.txt", "first\r\n"));
+    Import(WriteFile("second.txt", "second"));
+    EXPECT_EQ(BoxText(), u"\r\nfirst\r\n\r\n\r\nsecond\r\n\r\n");
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(TextFileImportTest, CancelShowsNothingAndChangesNothing) {
+    window->ReplaceInputText(u"kept");
+    Import(std::nullopt);
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(BoxText(), u"kept");
+}
+
+TEST_F(TextFileImportTest, FailuresLeaveTheTextBoxAsItWas) {
+    ExpectFailure((folder / "missing.txt").string(), 53, "File not found");
+    ExpectFailure((folder / "no such folder" / "x.txt").string(), 76, "Path not found");
+    ExpectFailure(folder.string(), 75, "Path/File access error");
+    ExpectFailure("/dev/zero", 75, "Path/File access error");
+}
+
+TEST_F(TextFileImportTest, AFileWithoutReadPermissionIsRefused) {
+    const std::string path = WriteFile("locked.txt", "secret");
+    fs::permissions(path, fs::perms::none);
+    if (std::ifstream(path).is_open()) {
+        GTEST_SKIP() << "this user reads every file (root)";
+    }
+    ExpectFailure(path, 70, "Permission denied");
+}
+
+TEST_F(TextFileImportTest, AFailedReadClosesTheFileAndTheNextImportWorks) {
+    // A regular file whose every read fails.
+    ExpectFailure("/proc/self/mem", 57, "Device I/O error");
+    window->ReplaceInputText(u"");
+    Import(WriteFile("after.txt", "fine"));
+    EXPECT_EQ(BoxText(), u"\r\nfine\r\n\r\n");
+}
+
+TEST_F(TextFileImportTest, ANegativeFailureNumberHasNoBlankBeforeIt) {
+    CommonDialog::SetResponder([](const QStringList&) -> std::optional<std::string> {
+        throw Failure(-7, "Strange trouble");
+    });
+    Click("cmdOpen");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Error-7 occured");
+    EXPECT_EQ(messages[0].prompt, "File failed to open:\rStrange trouble");
+}
+
+}  // namespace
+}  // namespace tallywick::ui

@@ -1,0 +1,82 @@
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "common_dialog.h"
+#include "failure.h"
+#include "message_box.h"
+#include "progress_bar.h"
+#include "twips.h"
+#include "window_test.h"
+
+namespace tallywick::ui {
+namespace {
+
+TEST(ProgressBar, TakesEveryValueButRepaintsOnlyWhenTheFillChanges) {
+    QProgressBar widget;
+    ProgressBar bar(widget);
+    int widgetUpdates = 0;
+    QObject::connect(&widget, &QProgressBar::valueChanged, &widget, [&] { ++widgetUpdates; });
+
+    constexpr int kLength = 1'000'000;
+    bar.SetMin(0);
+    bar.SetMax(kLength);
+    for (int k = 1; k <= kLength; ++k) {
+        bar.SetValue(static_cast<float>(k));
+    }
+    EXPECT_EQ(bar.Value(), static_cast<float>(kLength));
+    EXPECT_EQ(widget.value(), widget.maximum());
+    EXPECT_GT(widgetUpdates, 100) << "the bar must visibly move through the run";
+    EXPECT_LE(widgetUpdates, widget.maximum());
+
+    bar.SetMax(10);
+    bar.SetValue(5);
+    EXPECT_EQ(widget.value(), widget.maximum() / 2);
+    bar.SetValue(-3);
+    EXPECT_EQ(bar.Value(), -3.0f);
+    EXPECT_EQ(widget.value(), 0);
+}
+
+TEST(Twips, ControlsRefuseANegativeSize) {
+    QWidget control;
+    PlaceControl(control, {15, 30, 150, 75});
+    EXPECT_EQ(control.geometry(), QRect(1, 2, 10, 5));
+    try {
+        SetControlWidth(control, -1);
+        FAIL() << "a negative width must be refused";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), 380);
+    }
+    EXPECT_EQ(ControlPlace(control), QRectF(15, 30, 150, 75));
+}
+
+TEST(CommonDialog, OffersTheFilterEntriesInOrder) {
+    EXPECT_EQ(CommonDialog::NameFilters("Text files (*.txt)|*.txt|All files (*.*)|*.*"),
+              (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
+    EXPECT_EQ(CommonDialog::NameFilters("Logs|*.log;*.txt"), QStringList{QStringLiteral("Logs (*.log *.txt)")});
+}
+
+// The one test that lets a real modal box come up, answered from a timer.
+TEST(MessageBox, IsModalWithOneOkButtonAndBreaksLinesAtACrAlone) {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowMessageBox(nullptr, {"/tmp/<b>x</b>.txt\rhas been imported", 48, "File import"});
+    EXPECT_EQ(text, QStringLiteral("/tmp/<b>x</b>.txt\nhas been imported"));
+    EXPECT_EQ(title, QStringLiteral("File import"));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace tallywick::ui

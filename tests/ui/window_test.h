@@ -1,0 +1,70 @@
+#pragma once
+
+// A fixture for tests through the real windows: message boxes and the open
+// dialog are answered by the test, and no window outlives a test.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common_dialog.h"
+#include "input_window.h"
+#include "message_box.h"
+#include "text_box_text.h"
+
+namespace tallywick::ui {
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetMessageBoxResponder([this](const MessageBoxRequest& request) { messages.push_back(request); });
+        CommonDialog::SetResponder([this](const QStringList& nameFilters) {
+            offeredFilters = nameFilters;
+            ++dialogsShown;
+            return dialogAnswer;
+        });
+        window = std::make_unique<InputWindow>();
+    }
+
+    void TearDown() override {
+        SetMessageBoxResponder({});
+        CommonDialog::SetResponder({});
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window outlived the test";
+    }
+
+    void ShowWindow() {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename Control>
+    Control& Find(const char* name) const {
+        auto* control = window->findChild<Control*>(QLatin1String(name));
+        if (control == nullptr) {
+            throw std::runtime_error(std::string("no control ") + name);
+        }
+        return *control;
+    }
+
+    QPlainTextEdit& TextBox() const { return Find<QPlainTextEdit>("Text"); }
+    void Click(const char* button) { Find<QPushButton>(button).click(); }
+    std::u16string BoxText() const { return TextWithCrLf(TextBox()); }
+
+    std::unique_ptr<InputWindow> window;
+    std::vector<MessageBoxRequest> messages;
+    std::optional<std::string> dialogAnswer;
+    QStringList offeredFilters;
+    int dialogsShown = 0;
+};
+
+}  // namespace tallywick::ui
