@@ -28,8 +28,9 @@ public:
     // The whole text of the text box, line breaks as CR LF; valid until the
     // next call on this object.
     virtual std::u16string_view ReadInputText() = 0;
-    // Replaces the whole text of the text box at once.
-    virtual void ReplaceInputText(const std::u16string& text) = 0;
+    // Replaces the whole text of the text box at once. Takes the text over,
+    // so that a large one is not held twice while the box takes it.
+    virtual void ReplaceInputText(std::u16string text) = 0;
     virtual void ShowMessage(const std::string& prompt, int style, const std::string& title) = 0;
 };
 

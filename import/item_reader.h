@@ -15,6 +15,8 @@
 // No window toolkit: it works on any character type.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace tallywick {
@@ -25,6 +27,16 @@ public:
     explicit ItemReader(std::basic_string_view<Char> text) : text_(text) {}
 
     bool AtEnd() const { return position_ == text_.size(); }
+
+    // At most how many characters all the items take with a CR LF after
+    // each: every item but the last is ended by a separator it drops.
+    std::size_t ItemsWithLineEndsBound() const {
+        std::size_t separators = 0;
+        for (Char c : text_) {
+            separators += static_cast<std::size_t>(IsSeparator(c));
+        }
+        return text_.size() + separators + 2;
+    }
 
     // Reads the next item and passes its pieces, in order, to append(view):
     // the quoted part, if any, then the rest.
@@ -51,14 +63,39 @@ private:
     static constexpr Char kCr = static_cast<Char>('\r');
     static constexpr Char kLf = static_cast<Char>('\n');
 
+    static bool IsSeparator(Char c) { return (c == kComma) | (c == kCr) | (c == kLf); }
+
+    // Where the unquoted text from `from` ends: at a separator or the end.
+    // Looks at a machine word of characters at a time, since most of a file
+    // is not separators.
     std::size_t UnquotedEnd(std::size_t from) const {
         const Char* const begin = text_.data();
         const Char* const end = begin + text_.size();
         const Char* cursor = begin + from;
-        while (cursor != end && *cursor != kComma && *cursor != kCr && *cursor != kLf) {
+        while (end - cursor >= kPerWord && !WordHasSeparator(cursor)) {
+            cursor += kPerWord;
+        }
+        while (cursor != end && !IsSeparator(*cursor)) {
             ++cursor;
         }
         return static_cast<std::size_t>(cursor - begin);
+    }
+
+    static constexpr std::ptrdiff_t kPerWord = sizeof(std::uint64_t) / sizeof(Char);
+    static constexpr std::uint64_t kLaneOnes = sizeof(Char) == 1 ? 0x0101010101010101ull
+                                                                 : 0x0001000100010001ull;
+    static constexpr std::uint64_t kLaneHighBits = kLaneOnes << (8 * sizeof(Char) - 1);
+
+    // The classic test for a zero lane, applied to the word xor each separator.
+    static bool WordHasSeparator(const Char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        const auto hasZeroLane = [](std::uint64_t v) {
+            return ((v - kLaneOnes) & ~v & kLaneHighBits) != 0;
+        };
+        return hasZeroLane(word ^ (kLaneOnes * static_cast<std::uint64_t>(kComma))) ||
+               hasZeroLane(word ^ (kLaneOnes * static_cast<std::uint64_t>(kCr))) ||
+               hasZeroLane(word ^ (kLaneOnes * static_cast<std::uint64_t>(kLf)));
     }
 
     std::size_t AfterSeparator(std::size_t at) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tallywick {
 
@@ -62,22 +63,58 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
     return length;
 }
 
-void AppendCodePoint(std::u16string& text, char32_t code) {
-    if (code < 0x10000) {
-        text += static_cast<char16_t>(code);
-    } else {
-        code -= 0x10000;
-        text += static_cast<char16_t>(0xD800 + (code >> 10));
-        text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    }
+// True when the eight bytes at `at` are all ASCII.
+bool EightAsciiBytes(std::string_view bytes, std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    return (word & 0x8080808080808080ull) == 0;
 }
 
+// The decoders grow the text once to the most it can take, write through a
+// pointer, and cut it back: no capacity check per character.
+class TextWriter {
+public:
+    TextWriter(std::u16string& text, std::size_t mostUnits)
+        : text_(text), start_(text.size()) {
+        text_.resize(start_ + mostUnits);
+        cursor_ = text_.data() + start_;
+    }
+    ~TextWriter() { text_.resize(static_cast<std::size_t>(cursor_ - text_.data())); }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void Put(char16_t unit) { *cursor_++ = unit; }
+    void PutCodePoint(char32_t code) {
+        if (code < 0x10000) {
+            Put(static_cast<char16_t>(code));
+        } else {
+            code -= 0x10000;
+            Put(static_cast<char16_t>(0xD800 + (code >> 10)));
+            Put(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        }
+    }
+
+private:
+    std::u16string& text_;
+    std::size_t start_;
+    char16_t* cursor_;
+};
+
 void AppendUtf8(std::u16string& text, std::string_view bytes) {
+    // A UTF-8 sequence never gives more UTF-16 units than it has bytes.
+    TextWriter writer(text, bytes.size());
     std::size_t at = 0;
     while (at < bytes.size()) {
+        if (at + 8 <= bytes.size() && EightAsciiBytes(bytes, at)) {
+            for (std::size_t k = 0; k < 8; ++k) {
+                writer.Put(ByteAt(bytes, at + k));
+            }
+            at += 8;
+            continue;
+        }
         const std::uint8_t lead = ByteAt(bytes, at);
         if (lead < 0x80) {
-            text += static_cast<char16_t>(lead);
+            writer.Put(lead);
             ++at;
             continue;
         }
@@ -86,28 +123,30 @@ void AppendUtf8(std::u16string& text, std::string_view bytes) {
         for (std::size_t k = 1; k < length; ++k) {
             code = (code << 6) | (ByteAt(bytes, at + k) & 0x3F);
         }
-        AppendCodePoint(text, code);
+        writer.PutCodePoint(code);
         at += length;
     }
 }
 
 void AppendWindows1252(std::u16string& text, std::string_view bytes) {
+    TextWriter writer(text, bytes.size());
     for (char c : bytes) {
         const std::uint8_t byte = static_cast<std::uint8_t>(c);
-        text += (byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80]
-                                              : static_cast<char16_t>(byte);
+        writer.Put((byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80]
+                                                 : static_cast<char16_t>(byte));
     }
 }
 
 void AppendUtf16(std::u16string& text, std::string_view bytes, bool bigEndian) {
     const std::size_t pairs = bytes.size() / 2;
+    TextWriter writer(text, pairs + bytes.size() % 2);
     for (std::size_t k = 0; k < pairs; ++k) {
         const std::uint8_t first = ByteAt(bytes, 2 * k);
         const std::uint8_t second = ByteAt(bytes, 2 * k + 1);
-        text += static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+        writer.Put(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
     }
     if (bytes.size() % 2 != 0) {
-        text += kReplacementCharacter;
+        writer.Put(kReplacementCharacter);
     }
 }
 
@@ -116,6 +155,10 @@ void AppendUtf16(std::u16string& text, std::string_view bytes, bool bigEndian) {
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t at = 0;
     while (at < bytes.size()) {
+        if (at + 8 <= bytes.size() && EightAsciiBytes(bytes, at)) {
+            at += 8;
+            continue;
+        }
         if (ByteAt(bytes, at) < 0x80) {
             ++at;
             continue;

@@ -17,30 +17,22 @@ std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// Every item of the file, each followed by CR LF. The file is closed when
-// this returns, also when reading failed.
-std::u16string ReadImportedText(const std::filesystem::path& path) {
-    TextFileInput input(path);
-    std::u16string importedText;
-    std::u16string item;
-    while (!input.AtEnd()) {
-        input.ReadItem(item);
-        importedText += item;
-        importedText += u"\r\n";
-    }
-    return importedText;
-}
-
-void AppendToTextBox(ImportWindow& window, std::u16string importedText) {
+// The text box's new text: the old text, CR LF, every item of the file each
+// followed by CR LF, and one more CR LF. The items are gathered straight
+// behind the old text, so the file's text is never held twice.
+std::u16string TextWithImport(ImportWindow& window, const std::filesystem::path& path) {
+    TextFileInput input(path);  // read whole and closed again, also on failure
     const std::u16string_view oldText = window.ReadInputText();
     std::u16string newText;
-    newText.reserve(oldText.size() + importedText.size() + 4);
+    newText.reserve(oldText.size() + 2 + input.ItemsWithLineEndsBound() + 2);
     newText += oldText;
     newText += u"\r\n";
-    newText += importedText;
+    while (!input.AtEnd()) {
+        input.AppendItem(newText);
+        newText += u"\r\n";
+    }
     newText += u"\r\n";
-    importedText = {};
-    window.ReplaceInputText(newText);
+    return newText;
 }
 
 void ReportFailure(ImportWindow& window, int number, const std::string& description) {
@@ -56,7 +48,7 @@ void ImportTextFile(ImportWindow& window) {
         dialog.SetFilter(kImportFilter);
         dialog.SetCancelError(true);
         dialog.ShowOpen();
-        AppendToTextBox(window, ReadImportedText(PathOf(dialog.FileName())));
+        window.ReplaceInputText(TextWithImport(window, PathOf(dialog.FileName())));
         window.ShowMessage(dialog.FileName() + "\rhas been imported sucessfully",
                            kMessageStyleNoIcon, "File import");
     } catch (const Failure& failure) {

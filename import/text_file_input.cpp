@@ -73,15 +73,19 @@ bool TextFileInput::AtEnd() const {
     return std::visit([](const auto& reader) { return reader.AtEnd(); }, reader_);
 }
 
-void TextFileInput::ReadItem(std::u16string& item) {
-    item.clear();
+std::size_t TextFileInput::ItemsWithLineEndsBound() const {
+    // UTF-8 and code page 1252 never give more UTF-16 units than bytes.
+    return std::visit([](const auto& reader) { return reader.ItemsWithLineEndsBound(); }, reader_);
+}
+
+void TextFileInput::AppendItem(std::u16string& text) {
     std::visit(
         [&](auto& reader) {
             reader.ReadItem([&](auto piece) {
                 if constexpr (std::is_same_v<decltype(piece), std::u16string_view>) {
-                    item.append(piece);
+                    text.append(piece);
                 } else {
-                    AppendDecoded(item, piece, detected_.encoding);
+                    AppendDecoded(text, piece, detected_.encoding);
                 }
             });
         },

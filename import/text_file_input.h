@@ -26,8 +26,10 @@ public:
     TextFileInput& operator=(const TextFileInput&) = delete;
 
     bool AtEnd() const;
-    // Replaces item with the next item of the file.
-    void ReadItem(std::u16string& item);
+    // At most how many UTF-16 units the items take with a CR LF after each.
+    std::size_t ItemsWithLineEndsBound() const;
+    // Reads the next item of the file and appends it to text.
+    void AppendItem(std::u16string& text);
 
 private:
     // Eight-bit files are split into items before decoding, so the whole

@@ -118,7 +118,10 @@ std::u16string_view InputWindow::ReadInputText() {
     return readText_;
 }
 
-void InputWindow::ReplaceInputText(const std::u16string& text) { ReplaceText(*text_, text); }
+void InputWindow::ReplaceInputText(std::u16string text) {
+    readText_ = {};
+    ReplaceText(*text_, std::move(text));
+}
 
 void InputWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {
     ShowMessageBox(this, {prompt, style, title});

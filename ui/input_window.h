@@ -40,7 +40,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     void ShowResults(const ResultRows& rows) override;
     OpenDialog& WinCommon() override { return winCommon_; }
-    void ReplaceInputText(const std::u16string& text) override;
+    void ReplaceInputText(std::u16string text) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -27,8 +27,10 @@ std::u16string TextWithCrLf(const QPlainTextEdit& box) {
     return text;
 }
 
-void ReplaceText(QPlainTextEdit& box, const std::u16string& text) {
-    box.setPlainText(QString::fromStdU16String(text));
+void ReplaceText(QPlainTextEdit& box, std::u16string&& text) {
+    const QString boxText = QString::fromStdU16String(text);
+    std::u16string().swap(text);
+    box.setPlainText(boxText);
 }
 
 }  // namespace tallywick::ui

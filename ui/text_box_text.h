@@ -13,6 +13,7 @@ std::u16string TextWithCrLf(const QPlainTextEdit& box);
 
 // Replaces the whole text of the box. CR LF, a lone CR and a lone LF each
 // become one line break of the box.
-void ReplaceText(QPlainTextEdit& box, const std::u16string& text);
+// Takes the text over and lets it go before the box fills.
+void ReplaceText(QPlainTextEdit& box, std::u16string&& text);
 
 }  // namespace tallywick::ui
