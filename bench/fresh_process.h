@@ -1,8 +1,8 @@
 #pragma once
 
 // Runs one measurement in a child process of its own, so that every case
-// starts with the same memory: no case inherits pages another has freed.
-// POSIX only, like the benchmarks that use it.
+// starts with the same memory: no case inherits pages another has freed, and
+// each may start its own QApplication. POSIX only, like the benchmarks.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 #include "peak_memory.h"
 
@@ -20,10 +21,24 @@ struct Measured {
     long peakBytes = 0;  // peak resident memory above what was resident before
 };
 
-// work() runs in the child; it may measure part of itself and return that,
-// or return a negative time to have its whole run timed.
+// Times work() and the peak memory it takes beyond what was resident.
 template <typename Work>
-Measured InFreshProcess(Work work) {
+Measured Measure(Work work) {
+    ResetPeakResident();
+    const long before = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    Measured measured;
+    measured.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    measured.peakBytes = PeakResidentBytes() - before;
+    return measured;
+}
+
+// Runs work() in a child process and gives what it returned.
+template <typename Work>
+auto InFreshProcess(Work work) -> decltype(work()) {
+    using Result = decltype(work());
+    static_assert(std::is_trivially_copyable_v<Result>);
     int channel[2];
     if (pipe(channel) != 0) {
         std::perror("pipe");
@@ -32,21 +47,13 @@ Measured InFreshProcess(Work work) {
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        ResetPeakResident();
-        const long before = ResidentBytes();
-        const auto start = std::chrono::steady_clock::now();
-        Measured measured;
-        measured.seconds = work();
-        if (measured.seconds < 0) {
-            measured.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-        measured.peakBytes = PeakResidentBytes() - before;
-        const bool written = write(channel[1], &measured, sizeof measured) == sizeof measured;
+        const Result result = work();
+        const bool written = write(channel[1], &result, sizeof result) == sizeof result;
         _exit(written ? 0 : 1);
     }
     close(channel[1]);
-    Measured measured;
-    const bool complete = read(channel[0], &measured, sizeof measured) == sizeof measured;
+    Result result{};
+    const bool complete = read(channel[0], &result, sizeof result) == sizeof result;
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -54,7 +61,7 @@ Measured InFreshProcess(Work work) {
         std::fprintf(stderr, "a measurement failed\n");
         std::exit(1);
     }
-    return measured;
+    return result;
 }
 
 }  // namespace tallywick::bench

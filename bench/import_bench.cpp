@@ -17,18 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using tallywick::bench::InFreshProcess;
+using tallywick::bench::Measure;
 using tallywick::bench::Measured;
 
-constexpr double kTimeWholeRun = -1;
-
-double PlainRead(const fs::path& path) {
+void PlainRead(const fs::path& path) {
     if (tallywick::ReadFileBytes(path).empty()) {
         std::fprintf(stderr, "nothing was read\n");
     }
-    return kTimeWholeRun;
 }
 
-double ReadAndSplit(const fs::path& path) {
+void ReadAndSplit(const fs::path& path) {
     const std::string bytes = tallywick::ReadFileBytes(path);
     tallywick::ItemReader<char> reader(bytes);
     std::size_t itemBytes = 0;
@@ -38,10 +36,9 @@ double ReadAndSplit(const fs::path& path) {
     if (itemBytes == 0) {
         std::fprintf(stderr, "no item was read\n");
     }
-    return kTimeWholeRun;
 }
 
-double ReadSplitAndDecode(const fs::path& path) {
+void ReadSplitAndDecode(const fs::path& path) {
     tallywick::TextFileInput input(path);
     std::u16string importedText;
     importedText.reserve(input.ItemsWithLineEndsBound());
@@ -49,7 +46,6 @@ double ReadSplitAndDecode(const fs::path& path) {
         input.AppendItem(importedText);
         importedText += u"\r\n";
     }
-    return kTimeWholeRun;
 }
 
 }  // namespace
@@ -62,9 +58,10 @@ int main() {
         const fs::path path = tallywick::bench::WriteGeneratedFile(folder, megabytes * 1'000'000);
         const double fileBytes = static_cast<double>(fs::file_size(path));
 
-        const Measured read = InFreshProcess([&] { return PlainRead(path); });
-        const Measured split = InFreshProcess([&] { return ReadAndSplit(path); });
-        const Measured decoded = InFreshProcess([&] { return ReadSplitAndDecode(path); });
+        const Measured read = InFreshProcess([&] { return Measure([&] { PlainRead(path); }); });
+        const Measured split = InFreshProcess([&] { return Measure([&] { ReadAndSplit(path); }); });
+        const Measured decoded =
+            InFreshProcess([&] { return Measure([&] { ReadSplitAndDecode(path); }); });
         for (const auto& [what, m] : {std::pair{"plain read", read}, std::pair{"read + split", split},
                                       std::pair{"read + split + decode", decoded}}) {
             std::printf("%6zu MB %-22s %9.3f %10.1f %14.2f\n", megabytes, what, m.seconds,

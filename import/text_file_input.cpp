@@ -40,18 +40,22 @@ std::string ReadFileBytes(const fs::path& path) {
     if (!file.is_open()) {
         RaiseOpenFailure(path);
     }
+    // Read straight into the text's own memory; a file that grows while it
+    // is read is read on to its end.
     const std::uintmax_t size = fs::file_size(path, error);
-    std::string bytes;
-    if (!error) {
-        bytes.reserve(static_cast<std::size_t>(size));
-    }
-    char chunk[1 << 16];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
+    std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::size_t filled = static_cast<std::size_t>(file.gcount());
+    constexpr std::size_t kChunk = 1 << 16;
+    while (file && file.peek() != std::ifstream::traits_type::eof()) {
+        bytes.resize(filled + kChunk);
+        file.read(bytes.data() + filled, kChunk);
+        filled += static_cast<std::size_t>(file.gcount());
     }
     if (file.bad()) {
         throw Failure(57, "Device I/O error");
     }
+    bytes.resize(filled);
     return bytes;
 }
 

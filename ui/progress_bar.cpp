@@ -1,6 +1,7 @@
 #include "progress_bar.h"
 
 #include <QProgressBar>
+#include <algorithm>
 
 namespace tallywick::ui {
 
@@ -8,8 +9,6 @@ ProgressBar::ProgressBar(QProgressBar& bar) : bar_(bar) {
     bar_.setOrientation(Qt::Horizontal);
     bar_.setInvertedAppearance(false);
     bar_.setTextVisible(false);
-    bar_.setRange(0, kSteps);
-    bar_.setValue(0);
     RangeChanged();
 }
 
@@ -24,8 +23,10 @@ void ProgressBar::SetMax(float max) {
 }
 
 void ProgressBar::RangeChanged() {
+    steps_ = std::max(1, qRound(bar_.width() * bar_.devicePixelRatioF()));
+    bar_.setRange(0, steps_);
     const float span = max_ - min_;
-    stepsPerUnit_ = span > 0.0f ? static_cast<float>(kSteps) / span : 0.0f;
+    stepsPerUnit_ = span > 0.0f ? static_cast<float>(steps_) / span : 0.0f;
     Show(StepOf(value_));
 }
 

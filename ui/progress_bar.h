@@ -6,8 +6,8 @@ namespace tallywick::ui {
 
 // A horizontal progress bar with real Min, Max and Value. It takes every value
 // and reads back the last one, but passes a value on to the screen only when
-// the fill would change: a repaint per character would make a long analysis
-// take minutes.
+// the fill would grow or shrink by a pixel: a repaint per character would
+// make a long analysis take minutes.
 class ProgressBar {
 public:
     explicit ProgressBar(QProgressBar& bar);
@@ -32,18 +32,16 @@ private:
         if (!(step > 0.0f)) {
             return 0;  // also for NaN
         }
-        return step >= static_cast<float>(kSteps) ? kSteps : static_cast<int>(step);
+        return step >= static_cast<float>(steps_) ? steps_ : static_cast<int>(step);
     }
     void RangeChanged();
     void Show(int step);
-
-    // Finer than any bar is wide in pixels.
-    static constexpr int kSteps = 4096;
 
     QProgressBar& bar_;
     float min_ = 0.0f;
     float max_ = 100.0f;
     float value_ = 0.0f;
+    int steps_ = 1;  // one per device pixel of the bar's width
     float stepsPerUnit_ = 0.0f;
     int shownStep_ = 0;
 };

@@ -14,6 +14,7 @@ namespace {
 
 TEST(ProgressBar, TakesEveryValueButRepaintsOnlyWhenTheFillChanges) {
     QProgressBar widget;
+    widget.resize(505, 17);
     ProgressBar bar(widget);
     int widgetUpdates = 0;
     QObject::connect(&widget, &QProgressBar::valueChanged, &widget, [&] { ++widgetUpdates; });
@@ -26,7 +27,7 @@ TEST(ProgressBar, TakesEveryValueButRepaintsOnlyWhenTheFillChanges) {
     }
     EXPECT_EQ(bar.Value(), static_cast<float>(kLength));
     EXPECT_EQ(widget.value(), widget.maximum());
-    EXPECT_GT(widgetUpdates, 100) << "the bar must visibly move through the run";
+    EXPECT_GE(widgetUpdates, 500) << "the bar moves a pixel at a time through the run";
     EXPECT_LE(widgetUpdates, widget.maximum());
 
     bar.SetMax(10);
