@@ -59,8 +59,10 @@ std::string ReadFileBytes(const fs::path& path) {
     return bytes;
 }
 
-TextFileInput::TextFileInput(const fs::path& path)
-    : bytes_(ReadFileBytes(path)),
+TextFileInput::TextFileInput(const fs::path& path) : TextFileInput(ReadFileBytes(path)) {}
+
+TextFileInput::TextFileInput(std::string bytes)
+    : bytes_(std::move(bytes)),
       detected_(DetectEncoding(bytes_)),
       reader_(ItemReader<char>(std::string_view(bytes_).substr(detected_.byteOrderMarkSize))) {
     if (detected_.encoding == TextEncoding::Utf16LittleEndian ||

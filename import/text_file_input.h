@@ -22,6 +22,8 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 class TextFileInput {
 public:
     explicit TextFileInput(const std::filesystem::path& path);
+    // The items of bytes as if they had been read from a file.
+    explicit TextFileInput(std::string bytes);
     TextFileInput(const TextFileInput&) = delete;
     TextFileInput& operator=(const TextFileInput&) = delete;
 
