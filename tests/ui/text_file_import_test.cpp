@@ -1,12 +1,11 @@
 // The import through the real main window, with the open dialog and the
 // message boxes answered by the test.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "failure.h"
+#include "temporary_folder.h"
 #include "window_test.h"
 
 namespace tallywick::ui {
@@ -16,24 +15,7 @@ namespace fs = std::filesystem;
 
 class TextFileImportTest : public WindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        folder = fs::temp_directory_path() / ("tallywick-import-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(folder / "locked.txt", fs::perms::owner_all, ignored);
-        fs::remove_all(folder, ignored);
-        WindowTest::TearDown();
-    }
-
-    std::string WriteFile(const std::string& name, std::string_view bytes) {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path.string();
-    }
+    std::string WriteFile(const std::string& name, std::string_view bytes) { return folder.Write(name, bytes); }
 
     void Import(const std::optional<std::string>& answer) {
         dialogAnswer = answer;
@@ -53,7 +35,7 @@ protected:
         EXPECT_EQ(messages[0].title, "Error " + std::to_string(number) + " occured");
     }
 
-    fs::path folder;
+    TemporaryFolder folder;
 };
 
 TEST_F(TextFileImportTest, AppendsTheItemsAndReportsSuccess) {
@@ -110,10 +92,23 @@ TEST_F(TextFileImportTest, CancelShowsNothingAndChangesNothing) {
 }
 
 TEST_F(TextFileImportTest, FailuresLeaveTheTextBoxAsItWas) {
-    ExpectFailure((folder / "missing.txt").string(), 53, "File not found");
-    ExpectFailure((folder / "no such folder" / "x.txt").string(), 76, "Path not found");
-    ExpectFailure(folder.string(), 75, "Path/File access error");
+    ExpectFailure((folder.Path() / "missing.txt").string(), 53, "File not found");
+    ExpectFailure((folder.Path() / "no such folder" / "x.txt").string(), 76, "Path not found");
+    ExpectFailure(folder.Path().string(), 75, "Path/File access error");
     ExpectFailure("/dev/zero", 75, "Path/File access error");
+}
+
+TEST_F(TextFileImportTest, AFileDeletedBetweenTheDialogAndTheOpenIsNotFound) {
+    const std::string path = WriteFile("gone.txt", "soon gone");
+    window->ReplaceInputText(u"kept");
+    CommonDialog::SetResponder([&path](const QStringList&) {
+        fs::remove(path);
+        return std::optional<std::string>(path);
+    });
+    Click("cmdOpen");
+    EXPECT_EQ(BoxText(), u"kept");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Error 53 occured");
 }
 
 TEST_F(TextFileImportTest, AFileWithoutReadPermissionIsRefused) {
