@@ -60,7 +60,10 @@ std::int32_t CharacterLength(std::u16string_view text);
 // for k = 1..length, in order. A template so that a cheap step inlines.
 template <typename ProgressStep>
 LetterCounts TallyLetters(std::u16string_view text, ProgressStep&& progressStep) {
-    LetterCounts counts;
+    // Counted by code first and classified once at the end: one load less
+    // for every character.
+    std::array<std::int32_t, 128> asciiCounts{};
+    std::int32_t otherCount = 0;
     const char16_t* cursor = text.data();
     const char16_t* const end = cursor + text.size();
     std::int32_t done = 0;
@@ -68,13 +71,18 @@ LetterCounts TallyLetters(std::u16string_view text, ProgressStep&& progressStep)
         const char16_t unit = *cursor;
         if (unit < 128) {  // nearly every character of a typical text
             ++cursor;
-            ++counts[detail::kAsciiIndex[unit]];
+            ++asciiCounts[unit];
         } else {
             detail::NextCharacter(cursor, end);
-            ++counts[kMiscIndex];
+            ++otherCount;
         }
         progressStep(++done);
     }
+    LetterCounts counts;
+    for (char16_t code = 0; code < 128; ++code) {
+        counts[LetterIndex(code)] += asciiCounts[code];
+    }
+    counts[kMiscIndex] += otherCount;
     return counts;
 }
 
