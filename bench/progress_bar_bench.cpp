@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         bar.SetValue(static_cast<float>(k));
     }
     const double perCharacter = NanosecondsPer(Clock::now() - start, kCharacters);
+    const int repaintsDuringTheRun = repaints;
 
     // The Qt bar told every value, over a tenth of a percent of the text.
     constexpr long kDirectCalls = 10'000;
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
 
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("progress per character over %ld characters: %.2f ns, %d repaints\n", kCharacters,
-                perCharacter, repaints);
+                perCharacter, repaintsDuringTheRun);
     std::printf("QProgressBar::setValue per call:               %.0f ns (%.0f x)\n", perDirectCall,
                 perDirectCall / perCharacter);
     return perCharacter <= 10.0 ? 0 : 2;

@@ -115,7 +115,7 @@ void InputWindow::Import() {
 
 std::u16string_view InputWindow::ReadInputText() {
     readText_ = TextWithCrLf(*text_);
-    return readText_;
+    return ViewOf(readText_);
 }
 
 void InputWindow::ReplaceInputText(std::u16string text) {

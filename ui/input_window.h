@@ -71,7 +71,7 @@ private:
     CommonDialog winCommon_;
     ResultDisplay results_;
     // The text handed out by ReadInputText, kept while a command reads it.
-    std::u16string readText_;
+    QString readText_;
 };
 
 }  // namespace tallywick::ui

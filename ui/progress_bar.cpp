@@ -5,7 +5,16 @@
 
 namespace tallywick::ui {
 
+namespace {
+
+constexpr std::chrono::milliseconds kFrame(10);
+
+}  // namespace
+
 ProgressBar::ProgressBar(QProgressBar& bar) : bar_(bar) {
+    heldBack_.setSingleShot(true);
+    heldBack_.setInterval(kFrame);
+    QObject::connect(&heldBack_, &QTimer::timeout, &bar_, [this] { Show(); });
     bar_.setOrientation(Qt::Horizontal);
     bar_.setInvertedAppearance(false);
     bar_.setTextVisible(false);
@@ -27,12 +36,22 @@ void ProgressBar::RangeChanged() {
     bar_.setRange(0, steps_);
     const float span = max_ - min_;
     stepsPerUnit_ = span > 0.0f ? static_cast<float>(steps_) / span : 0.0f;
-    Show(StepOf(value_));
+    step_ = StepOf(value_);
+    Show();
 }
 
-void ProgressBar::Show(int step) {
-    shownStep_ = step;
-    bar_.setValue(step);
+void ProgressBar::ShowIfDue() {
+    if (step_ == 0 || step_ == steps_ || std::chrono::steady_clock::now() - shownAt_ >= kFrame) {
+        Show();
+    } else if (!heldBack_.isActive()) {
+        heldBack_.start();
+    }
+}
+
+void ProgressBar::Show() {
+    heldBack_.stop();
+    shownAt_ = std::chrono::steady_clock::now();
+    bar_.setValue(step_);
 }
 
 }  // namespace tallywick::ui

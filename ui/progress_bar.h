@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QTimer>
+#include <chrono>
+
 class QProgressBar;
 
 namespace tallywick::ui {
 
 // A horizontal progress bar with real Min, Max and Value. It takes every value
 // and reads back the last one, but passes a value on to the screen only when
-// the fill would grow or shrink by a pixel: a repaint per character would
-// make a long analysis take minutes.
+// the fill would grow or shrink by a pixel, and then at most once a frame
+// unless the bar becomes full or empty: a repaint per character would make a
+// long analysis take minutes, and one per pixel still costs a short one a
+// fifth of its time. A fill held back is shown a frame later.
 class ProgressBar {
 public:
     explicit ProgressBar(QProgressBar& bar);
@@ -21,8 +26,9 @@ public:
     void SetValue(float value) {
         value_ = value;
         const int step = StepOf(value);
-        if (step != shownStep_) {
-            Show(step);
+        if (step != step_) {
+            step_ = step;
+            ShowIfDue();
         }
     }
 
@@ -35,7 +41,8 @@ private:
         return step >= static_cast<float>(steps_) ? steps_ : static_cast<int>(step);
     }
     void RangeChanged();
-    void Show(int step);
+    void ShowIfDue();
+    void Show();
 
     QProgressBar& bar_;
     float min_ = 0.0f;
@@ -43,7 +50,9 @@ private:
     float value_ = 0.0f;
     int steps_ = 1;  // one per device pixel of the bar's width
     float stepsPerUnit_ = 0.0f;
-    int shownStep_ = 0;
+    int step_ = 0;  // where the fill belongs, in steps
+    std::chrono::steady_clock::time_point shownAt_;
+    QTimer heldBack_;
 };
 
 }  // namespace tallywick::ui

@@ -2,31 +2,37 @@
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
-#include <algorithm>
 
 namespace tallywick::ui {
 
-std::u16string TextWithCrLf(const QPlainTextEdit& box) {
+QString TextWithCrLf(const QPlainTextEdit& box) {
     // Raw text keeps every character as typed (toPlainText would turn
     // non-breaking spaces into blanks); blocks are separated by U+2029.
-    const QString raw = box.document()->toRawText();
-    const std::u16string_view rawText(reinterpret_cast<const char16_t*>(raw.utf16()),
-                                      static_cast<std::size_t>(raw.size()));
+    QString text = box.document()->toRawText();
     const auto paragraphSeparator = static_cast<char16_t>(QChar::ParagraphSeparator);
+    const qsizetype rawSize = text.size();
+    const qsizetype lineBreaks = text.count(QChar(paragraphSeparator));
 
-    std::u16string text;
-    text.reserve(rawText.size() +
-                 static_cast<std::size_t>(std::count(rawText.begin(), rawText.end(), paragraphSeparator)));
-    // A line at a time: the runs between line breaks are copied whole.
-    std::size_t lineStart = 0;
-    for (std::size_t lineEnd = rawText.find(paragraphSeparator); lineEnd != std::u16string_view::npos;
-         lineEnd = rawText.find(paragraphSeparator, lineStart)) {
-        text.append(rawText.substr(lineStart, lineEnd - lineStart));
-        text.append(u"\r\n");
-        lineStart = lineEnd + 1;
+    // Widened in place, from the end: the text is never held twice, and a
+    // large one grows where it lies instead of being copied.
+    text.resize(rawSize + lineBreaks);
+    char16_t* const data = reinterpret_cast<char16_t*>(text.data());
+    qsizetype from = rawSize;
+    qsizetype to = rawSize + lineBreaks;
+    while (to != from) {
+        const char16_t c = data[--from];
+        if (c == paragraphSeparator) {
+            data[--to] = u'\n';
+            data[--to] = u'\r';
+        } else {
+            data[--to] = c;
+        }
     }
-    text.append(rawText.substr(lineStart));
     return text;
+}
+
+std::u16string_view ViewOf(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 void ReplaceText(QPlainTextEdit& box, std::u16string&& text) {

@@ -1,6 +1,10 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "common_dialog.h"
 #include "failure.h"
@@ -12,30 +16,52 @@
 namespace tallywick::ui {
 namespace {
 
-TEST(ProgressBar, TakesEveryValueButRepaintsOnlyWhenTheFillChanges) {
-    QProgressBar widget;
-    widget.resize(505, 17);
-    ProgressBar bar(widget);
-    int widgetUpdates = 0;
-    QObject::connect(&widget, &QProgressBar::valueChanged, &widget, [&] { ++widgetUpdates; });
+class ProgressBarTest : public testing::Test {
+protected:
+    ProgressBarTest() {
+        widget.resize(505, 17);
+        QObject::connect(&widget, &QProgressBar::valueChanged, &widget,
+                         [this](int value) { shownValues.push_back(value); });
+    }
 
+    QProgressBar widget;
+    std::vector<int> shownValues;
+};
+
+TEST_F(ProgressBarTest, TakesEveryValueAndShowsTheLast) {
+    ProgressBar bar(widget);
     constexpr int kLength = 1'000'000;
     bar.SetMin(0);
     bar.SetMax(kLength);
+    shownValues.clear();
     for (int k = 1; k <= kLength; ++k) {
         bar.SetValue(static_cast<float>(k));
+        ASSERT_EQ(bar.Value(), static_cast<float>(k));
     }
-    EXPECT_EQ(bar.Value(), static_cast<float>(kLength));
-    EXPECT_EQ(widget.value(), widget.maximum());
-    EXPECT_GE(widgetUpdates, 500) << "the bar moves a pixel at a time through the run";
-    EXPECT_LE(widgetUpdates, widget.maximum());
+    EXPECT_EQ(widget.value(), widget.maximum()) << "a finished run shows a full bar";
+    EXPECT_LE(shownValues.size(), static_cast<std::size_t>(widget.maximum()))
+        << "no more than one repaint per pixel";
 
     bar.SetMax(10);
     bar.SetValue(5);
-    EXPECT_EQ(widget.value(), widget.maximum() / 2);
+    QTRY_COMPARE(widget.value(), widget.maximum() / 2);
     bar.SetValue(-3);
     EXPECT_EQ(bar.Value(), -3.0f);
     EXPECT_EQ(widget.value(), 0);
+}
+
+TEST_F(ProgressBarTest, MovesVisiblyThroughALongRun) {
+    ProgressBar bar(widget);
+    bar.SetMin(0);
+    bar.SetMax(100);
+    shownValues.clear();
+    for (int k = 1; k <= 100; ++k) {
+        bar.SetValue(static_cast<float>(k));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GE(shownValues.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(shownValues.begin(), shownValues.end()));
+    EXPECT_EQ(shownValues.back(), widget.maximum());
 }
 
 TEST(Twips, ControlsRefuseANegativeSize) {

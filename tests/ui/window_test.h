@@ -58,7 +58,7 @@ protected:
 
     QPlainTextEdit& TextBox() const { return Find<QPlainTextEdit>("Text"); }
     void Click(const char* button) { Find<QPushButton>(button).click(); }
-    std::u16string BoxText() const { return TextWithCrLf(TextBox()); }
+    std::u16string BoxText() const { return TextWithCrLf(TextBox()).toStdU16String(); }
 
     std::unique_ptr<InputWindow> window;
     std::vector<MessageBoxRequest> messages;
