@@ -6,25 +6,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "fuzz_check.h"
 #include "analysis_report.h"
 #include "letter_tally.h"
 #include "number_text.h"
 
 namespace {
-
-// Stops with the line of the invariant that failed.
-void Check(bool condition, int line) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant of line %d does not hold\n", line);
-        std::abort();
-    }
-}
-#define CHECK(condition) Check(condition, __LINE__)
 
 std::size_t Count(const std::string& text, const std::string& piece) {
     std::size_t found = 0;

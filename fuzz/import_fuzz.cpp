@@ -4,23 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz_check.h"
 #include "text_decoding.h"
 #include "text_file_input.h"
 
 namespace {
-
-// Stops with the line of the invariant that failed.
-void Check(bool condition, int line) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant of line %d does not hold\n", line);
-        std::abort();
-    }
-}
-#define CHECK(condition) Check(condition, __LINE__)
 
 std::u16string WithoutSeparatorsAndQuotes(const std::u16string& text) {
     std::u16string kept;
