@@ -20,4 +20,11 @@ private:
     int number_;
 };
 
+// Any exception as the failure a user is told of: a Failure as it is, a lack
+// of memory as 7 "Out of memory", anything else as 51 "Internal error".
+Failure AsFailure(const std::exception& exception);
+
+// The title of a failure's message box: "Error 7 occured", "Error-7 occured".
+std::string FailureTitle(const Failure& failure);
+
 }  // namespace tallywick

@@ -1,9 +1,6 @@
 #include "text_file_import.h"
 
-#include <new>
-
 #include "failure.h"
-#include "number_text.h"
 #include "text_file_input.h"
 #include "window_operations.h"
 
@@ -35,11 +32,6 @@ std::u16string TextWithImport(ImportWindow& window, const std::filesystem::path&
     return newText;
 }
 
-void ReportFailure(ImportWindow& window, int number, const std::string& description) {
-    window.ShowMessage("File failed to open:\r" + description, kMessageStyleNoIcon,
-                       "Error" + NumberText(std::int64_t{number}) + " occured");
-}
-
 }  // namespace
 
 void ImportTextFile(ImportWindow& window) {
@@ -51,12 +43,12 @@ void ImportTextFile(ImportWindow& window) {
         window.ReplaceInputText(TextWithImport(window, PathOf(dialog.FileName())));
         window.ShowMessage(dialog.FileName() + "\rhas been imported sucessfully",
                            kMessageStyleNoIcon, "File import");
-    } catch (const Failure& failure) {
+    } catch (const std::exception& exception) {
+        const Failure failure = AsFailure(exception);
         if (failure.Number() != kCancelWasSelected) {
-            ReportFailure(window, failure.Number(), failure.Description());
+            window.ShowMessage("File failed to open:\r" + failure.Description(), kMessageStyleNoIcon,
+                               FailureTitle(failure));
         }
-    } catch (const std::bad_alloc&) {
-        ReportFailure(window, 7, "Out of memory");
     }
 }
 

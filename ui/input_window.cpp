@@ -6,14 +6,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <new>
 
 #include "analysis_run.h"
 #include "clipboard.h"
 #include "failure.h"
 #include "fitted_label.h"
 #include "message_box.h"
-#include "number_text.h"
 #include "pictures.h"
 #include "program_end.h"
 #include "text_box_text.h"
@@ -99,11 +97,12 @@ void InputWindow::CreateControls() {
 void InputWindow::Analyse() {
     try {
         RunAnalysis(*this);
-    } catch (const Failure& failure) {
+    } catch (const std::exception& exception) {
+        // The run traps nothing; its failure is told here and the program
+        // goes on.
+        const Failure failure = AsFailure(exception);
         ShowMessage("Analysis failed:\r" + failure.Description(), kMessageStyleWarning,
-                    "Error" + NumberText(std::int64_t{failure.Number()}) + " occured");
-    } catch (const std::bad_alloc&) {
-        ShowMessage("Analysis failed:\rOut of memory", kMessageStyleWarning, "Error 7 occured");
+                    FailureTitle(failure));
     }
     readText_ = {};
 }
