@@ -71,6 +71,7 @@ void InputWindow::CreateControls() {
 
     label1_ = new FittedLabel(QStringLiteral("Insert long text here:"), *this);
     label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setBuddy(text_);
     PlaceControl(*label1_, {120, 120, 1575, 255});
 
     cmdOpen_ = AddButton(*this, "cmdOpen", QString(), {960, 480, 615, 495});

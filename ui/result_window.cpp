@@ -124,6 +124,9 @@ void ResultWindow::CreateRowControls() {
                                     {place.countLeft, place.top, kCountBoxWidth, kBoxHeight});
         shareBoxes_[index] = AddBox(*this, QStringLiteral("txtP%1").arg(row),
                                     {place.shareLeft, place.top, place.shareWidth, kBoxHeight});
+        // What a screen reader says for a box the heads name only by place.
+        countBoxes_[index]->setAccessibleName(CaptionOfRow(row) + QStringLiteral(" count"));
+        shareBoxes_[index]->setAccessibleName(CaptionOfRow(row) + QStringLiteral(" percent"));
     }
     ShareBox(kMiscIndex).hide();
 
