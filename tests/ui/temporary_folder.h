@@ -2,11 +2,10 @@
 
 // A folder of test files, removed with everything in it at the end.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <random>
 #include <string_view>
 
 namespace tallywick::ui {
@@ -15,7 +14,7 @@ class TemporaryFolder {
 public:
     TemporaryFolder()
         : path_(std::filesystem::temp_directory_path() /
-                ("tallywick-test-" + std::to_string(::getpid()) + "-" + std::to_string(++created_))) {
+                ("tallywick-test-" + std::to_string(std::random_device()()))) {
         std::filesystem::create_directories(path_);
     }
     ~TemporaryFolder() {
@@ -38,7 +37,6 @@ public:
     }
 
 private:
-    static inline int created_ = 0;
     std::filesystem::path path_;
 };
 

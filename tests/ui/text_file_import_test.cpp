@@ -95,7 +95,9 @@ TEST_F(TextFileImportTest, FailuresLeaveTheTextBoxAsItWas) {
     ExpectFailure((folder.Path() / "missing.txt").string(), 53, "File not found");
     ExpectFailure((folder.Path() / "no such folder" / "x.txt").string(), 76, "Path not found");
     ExpectFailure(folder.Path().string(), 75, "Path/File access error");
-    ExpectFailure("/dev/zero", 75, "Path/File access error");
+    if (fs::exists("/dev/zero")) {
+        ExpectFailure("/dev/zero", 75, "Path/File access error");  // a device that never ends
+    }
 }
 
 TEST_F(TextFileImportTest, AFileDeletedBetweenTheDialogAndTheOpenIsNotFound) {
@@ -122,6 +124,9 @@ TEST_F(TextFileImportTest, AFileWithoutReadPermissionIsRefused) {
 
 TEST_F(TextFileImportTest, AFailedReadClosesTheFileAndTheNextImportWorks) {
     // A regular file whose every read fails.
+    if (!fs::exists("/proc/self/mem")) {
+        GTEST_SKIP() << "no file here fails every read";
+    }
     ExpectFailure("/proc/self/mem", 57, "Device I/O error");
     window->ReplaceInputText(u"");
     Import(WriteFile("after.txt", "fine"));
