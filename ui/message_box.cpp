@@ -1,6 +1,8 @@
 #include "message_box.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "window_operations.h"
 
@@ -18,6 +20,19 @@ QString WithLineBreaks(const std::string& prompt) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// A message box grows with its prompt, not its title: a short prompt would
+// leave a title such as "Error 53 occured" cut off in the frame.
+void MakeRoomForTheTitle(QMessageBox& box) {
+    constexpr int kFrameButtonsWidth = 120;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kFrameButtonsWidth;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
 }
 
 }  // namespace
@@ -38,6 +53,7 @@ void ShowMessageBox(QWidget* parent, const MessageBoxRequest& request) {
     box.setText(WithLineBreaks(request.prompt));
     box.setIcon(request.style == kMessageStyleWarning ? QMessageBox::Warning : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    MakeRoomForTheTitle(box);
     box.exec();
 }
 
