@@ -10,9 +10,6 @@ namespace tallywick {
 template <typename T, int Size>
 class OneBasedArray {
 public:
-    static constexpr int kFirst = 1;
-    static constexpr int kLast = Size;
-
     constexpr T& operator[](int index) { return items_[static_cast<std::size_t>(index - 1)]; }
     constexpr const T& operator[](int index) const { return items_[static_cast<std::size_t>(index - 1)]; }
 

@@ -1,6 +1,7 @@
 #include "letter_tally.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tallywick {
 

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "failure.h"
@@ -16,32 +15,15 @@ namespace tallywick {
 
 namespace detail {
 
-constexpr std::array<std::uint8_t, 128> MakeAsciiIndexTable() {
-    std::array<std::uint8_t, 128> table{};
-    for (int code = 0; code < 128; ++code) {
-        if (code >= 'A' && code <= 'Z') {
-            table[code] = static_cast<std::uint8_t>(code - 64);
-        } else if (code >= 'a' && code <= 'z') {
-            table[code] = static_cast<std::uint8_t>(code - 96);
-        } else {
-            table[code] = kMiscIndex;
-        }
-    }
-    return table;
-}
-
-inline constexpr std::array<std::uint8_t, 128> kAsciiIndex = MakeAsciiIndexTable();
-
 constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// Steps over one code point and gives the code unit that classifies it.
-inline char16_t NextCharacter(const char16_t*& cursor, const char16_t* end) {
+// Steps over one character that is not ASCII: a surrogate pair or one unit.
+inline void StepOverCharacter(const char16_t*& cursor, const char16_t* end) {
     const char16_t unit = *cursor++;
     if (IsHighSurrogate(unit) && cursor != end && IsLowSurrogate(*cursor)) {
         ++cursor;
     }
-    return unit;
 }
 
 }  // namespace detail
@@ -49,7 +31,13 @@ inline char16_t NextCharacter(const char16_t*& cursor, const char16_t* end) {
 // The index of LetterCounts that a character falls in: only the 52 unaccented
 // Latin letters are letters, everything else is misc.
 constexpr int LetterIndex(char32_t code) {
-    return code < 128 ? detail::kAsciiIndex[code] : kMiscIndex;
+    if (code >= U'A' && code <= U'Z') {
+        return static_cast<int>(code - U'A') + 1;
+    }
+    if (code >= U'a' && code <= U'z') {
+        return static_cast<int>(code - U'a') + 1;
+    }
+    return kMiscIndex;
 }
 
 // Length in characters (code points). Raises "Overflow" for a text too long
@@ -73,7 +61,7 @@ LetterCounts TallyLetters(std::u16string_view text, ProgressStep&& progressStep)
             ++cursor;
             ++asciiCounts[unit];
         } else {
-            detail::NextCharacter(cursor, end);
+            detail::StepOverCharacter(cursor, end);
             ++otherCount;
         }
         progressStep(++done);

@@ -1,6 +1,7 @@
 #include "window_sizes.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "failure.h"
 #include "twips.h"
