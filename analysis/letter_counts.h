@@ -11,7 +11,9 @@ template <typename T, int Size>
 class OneBasedArray {
 public:
     constexpr T& operator[](int index) { return items_[static_cast<std::size_t>(index - 1)]; }
-    constexpr const T& operator[](int index) const { return items_[static_cast<std::size_t>(index - 1)]; }
+    constexpr const T& operator[](int index) const {
+        return items_[static_cast<std::size_t>(index - 1)];
+    }
 
     bool operator==(const OneBasedArray&) const = default;
 

@@ -10,7 +10,8 @@ std::int32_t CharacterLength(std::u16string_view text) {
     // Branch-free, so the compiler can turn it into vector code.
     std::size_t pairs = 0;
     for (std::size_t at = 1; at < text.size(); ++at) {
-        const bool pairEnd = detail::IsHighSurrogate(text[at - 1]) && detail::IsLowSurrogate(text[at]);
+        const bool pairEnd =
+            detail::IsHighSurrogate(text[at - 1]) && detail::IsLowSurrogate(text[at]);
         pairs += static_cast<std::size_t>(pairEnd);
     }
     const std::size_t length = text.size() - pairs;

@@ -73,7 +73,8 @@ std::string NumberText(double value) {
         // Never produced by the shares; written plainly rather than misparsed.
         char buffer[8];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value));
-        return SignPrefix(std::signbit(value) && !std::isnan(value)) + std::string(buffer, result.ptr);
+        return SignPrefix(std::signbit(value) && !std::isnan(value)) +
+               std::string(buffer, result.ptr);
     }
     return SignPrefix(value < 0) + PlainDecimal(std::fabs(value));
 }

@@ -27,9 +27,10 @@ bool DisplayIsMissing() {
 
 int main(int argc, char* argv[]) {
     if (DisplayIsMissing()) {
-        std::fputs("Tallywick needs a graphical display, and none is available "
-                   "(DISPLAY and WAYLAND_DISPLAY are not set).\n",
-                   stderr);
+        std::fputs(
+            "Tallywick needs a graphical display, and none is available "
+            "(DISPLAY and WAYLAND_DISPLAY are not set).\n",
+            stderr);
         return 1;
     }
     QApplication application(argc, argv);

@@ -42,7 +42,8 @@ private:
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("no-tree-vectorize")))
 #endif
-std::uint64_t ScalarSum(const std::u16string& text) {
+std::uint64_t
+ScalarSum(const std::u16string& text) {
     std::uint64_t sum = 0;
 #if defined(__clang__)
 #pragma clang loop vectorize(disable) interleave(disable)
@@ -95,7 +96,8 @@ void BM_RunAnalysis(benchmark::State& state) {
 
 constexpr std::int64_t kMillion = 1'000'000;
 
-#define TALLYWICK_SIZES ->Arg(kMillion)->Arg(10 * kMillion)->Arg(100 * kMillion)->Unit(benchmark::kMillisecond)
+#define TALLYWICK_SIZES \
+    ->Arg(kMillion)->Arg(10 * kMillion)->Arg(100 * kMillion)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PlainScan) TALLYWICK_SIZES;
 BENCHMARK(BM_VectorScan) TALLYWICK_SIZES;
 BENCHMARK(BM_TallyLetters) TALLYWICK_SIZES;

@@ -106,20 +106,23 @@ int main() {
     bool met = true;
     for (std::size_t megabytes : {1, 10, 50}) {
         const fs::path file = tallywick::bench::WriteGeneratedFile(folder, megabytes * 1'000'000);
-        const Figures f = tallywick::bench::InFreshProcess([&] { return RunThroughTheWindows(file); });
-        const Measured boxLoad = tallywick::bench::InFreshProcess([&] { return LoadTheBoxAlone(file); });
+        const Figures f =
+            tallywick::bench::InFreshProcess([&] { return RunThroughTheWindows(file); });
+        const Measured boxLoad =
+            tallywick::bench::InFreshProcess([&] { return LoadTheBoxAlone(file); });
         const double importRatio = f.import.seconds / boxLoad.seconds;
         const double analysisRatio = f.analysis.seconds / boxLoad.seconds;
         // Peak memory of the analysis beyond what the filled box already holds.
         const double analysisBytesPerCharacter =
             static_cast<double>(f.analysis.peakBytes) / static_cast<double>(f.characters);
-        std::printf("%3zu MB %11ld %9.3f %9.3f %9.3f %9.3f %11.2f %12.3f %12.3f %15.2f\n", megabytes,
-                    f.characters, boxLoad.seconds, f.import.seconds, f.analysis.seconds,
+        std::printf("%3zu MB %11ld %9.3f %9.3f %9.3f %9.3f %11.2f %12.3f %12.3f %15.2f\n",
+                    megabytes, f.characters, boxLoad.seconds, f.import.seconds, f.analysis.seconds,
                     f.repeatAnalysis.seconds, importRatio, analysisRatio,
                     f.repeatAnalysis.seconds / boxLoad.seconds, analysisBytesPerCharacter);
-        std::printf("       import peak %.1f x file size; text box holds %.1f bytes per character\n",
-                    static_cast<double>(f.import.peakBytes) / static_cast<double>(fs::file_size(file)),
-                    static_cast<double>(f.boxFootprint) / static_cast<double>(f.characters));
+        std::printf(
+            "       import peak %.1f x file size; text box holds %.1f bytes per character\n",
+            static_cast<double>(f.import.peakBytes) / static_cast<double>(fs::file_size(file)),
+            static_cast<double>(f.boxFootprint) / static_cast<double>(f.characters));
         met = met && importRatio <= 1.5 && analysisRatio <= 0.25 && analysisBytesPerCharacter <= 8;
         fs::remove(file);
     }

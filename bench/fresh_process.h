@@ -29,7 +29,8 @@ Measured Measure(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     Measured measured;
-    measured.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    measured.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     measured.peakBytes = PeakResidentBytes() - before;
     return measured;
 }

@@ -25,7 +25,8 @@ inline void AppendUtf8(std::string& bytes, char32_t code) {
 }
 
 // Writes a file of about `bytes` bytes and gives its path.
-inline std::filesystem::path WriteGeneratedFile(const std::filesystem::path& folder, std::size_t bytes) {
+inline std::filesystem::path WriteGeneratedFile(const std::filesystem::path& folder,
+                                                std::size_t bytes) {
     const std::u16string text = GeneratedText(bytes * 95 / 100);
     std::string encoded;
     encoded.reserve(bytes + 64);
@@ -36,7 +37,8 @@ inline std::filesystem::path WriteGeneratedFile(const std::filesystem::path& fol
     name += std::to_string(bytes);
     name += ".txt";
     const std::filesystem::path path = folder / name;
-    std::ofstream(path, std::ios::binary).write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
     return path;
 }
 

@@ -11,10 +11,30 @@
 namespace tallywick::bench {
 
 inline std::u16string GeneratedText(std::size_t characters) {
-    static constexpr std::u16string_view kWords[] = {
-        u"the", u"Quick", u"brown", u"fox", u"jumps", u"over", u"lazy", u"dog", u"caf\u00e9",
-        u"na\u00efve", u"\u00dcber", u"1984", u"42,", u"(note)", u"end.", u"Tallywick!",
-        u"r\u00e9sum\u00e9", u"and", u"of", u"2026-12-12", u"\u201cquote\u201d", u"x;y", u"A", u"zebra?"};
+    static constexpr std::u16string_view kWords[] = {u"the",
+                                                     u"Quick",
+                                                     u"brown",
+                                                     u"fox",
+                                                     u"jumps",
+                                                     u"over",
+                                                     u"lazy",
+                                                     u"dog",
+                                                     u"caf\u00e9",
+                                                     u"na\u00efve",
+                                                     u"\u00dcber",
+                                                     u"1984",
+                                                     u"42,",
+                                                     u"(note)",
+                                                     u"end.",
+                                                     u"Tallywick!",
+                                                     u"r\u00e9sum\u00e9",
+                                                     u"and",
+                                                     u"of",
+                                                     u"2026-12-12",
+                                                     u"\u201cquote\u201d",
+                                                     u"x;y",
+                                                     u"A",
+                                                     u"zebra?"};
     constexpr std::size_t kWordCount = sizeof kWords / sizeof kWords[0];
     std::u16string text;
     text.reserve(characters + 16);

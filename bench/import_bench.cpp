@@ -62,13 +62,14 @@ int main() {
         const Measured split = InFreshProcess([&] { return Measure([&] { ReadAndSplit(path); }); });
         const Measured decoded =
             InFreshProcess([&] { return Measure([&] { ReadSplitAndDecode(path); }); });
-        for (const auto& [what, m] : {std::pair{"plain read", read}, std::pair{"read + split", split},
-                                      std::pair{"read + split + decode", decoded}}) {
+        for (const auto& [what, m] :
+             {std::pair{"plain read", read}, std::pair{"read + split", split},
+              std::pair{"read + split + decode", decoded}}) {
             std::printf("%6zu MB %-22s %9.3f %10.1f %14.2f\n", megabytes, what, m.seconds,
                         fileBytes / m.seconds / 1e6, static_cast<double>(m.peakBytes) / fileBytes);
         }
-        std::printf("%6zu MB speed / plain read speed: split %.2f, split and decode %.2f\n", megabytes,
-                    read.seconds / split.seconds, read.seconds / decoded.seconds);
+        std::printf("%6zu MB speed / plain read speed: split %.2f, split and decode %.2f\n",
+                    megabytes, read.seconds / split.seconds, read.seconds / decoded.seconds);
         fs::remove(path);
     }
     fs::remove_all(folder);

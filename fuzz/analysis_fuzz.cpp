@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz_check.h"
 #include "analysis_report.h"
+#include "fuzz_check.h"
 #include "letter_tally.h"
 #include "number_text.h"
 
@@ -18,7 +18,8 @@ namespace {
 
 std::size_t Count(const std::string& text, const std::string& piece) {
     std::size_t found = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + 1)) {
         ++found;
     }
     return found;
@@ -81,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string report = tallywick::BuildAnalysisReport(counts, letterTotal);
     CHECK(Count(report, "\r\n") == 16 && Count(report, "\n") == 16);
     CHECK(report.ends_with("Misc Chrs: " + tallywick::DigitsText(counts[tallywick::kMiscIndex])));
-    CHECK(report.find_first_not_of("\t\r\n !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                   "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~") == std::string::npos);
+    CHECK(report.find_first_not_of(
+              "\t\r\n !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+              "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~") == std::string::npos);
 
     // Any double the bytes spell, as number text.
     if (size >= sizeof(double)) {

@@ -82,8 +82,8 @@ private:
     }
 
     static constexpr std::ptrdiff_t kPerWord = sizeof(std::uint64_t) / sizeof(Char);
-    static constexpr std::uint64_t kLaneOnes = sizeof(Char) == 1 ? 0x0101010101010101ull
-                                                                 : 0x0001000100010001ull;
+    static constexpr std::uint64_t kLaneOnes =
+        sizeof(Char) == 1 ? 0x0101010101010101ull : 0x0001000100010001ull;
     static constexpr std::uint64_t kLaneHighBits = kLaneOnes << (8 * sizeof(Char) - 1);
 
     // The classic test for a zero lane, applied to the word xor each separator.

@@ -74,8 +74,7 @@ bool EightAsciiBytes(std::string_view bytes, std::size_t at) {
 // pointer, and cut it back: no capacity check per character.
 class TextWriter {
 public:
-    TextWriter(std::u16string& text, std::size_t mostUnits)
-        : text_(text), start_(text.size()) {
+    TextWriter(std::u16string& text, std::size_t mostUnits) : text_(text), start_(text.size()) {
         text_.resize(start_ + mostUnits);
         cursor_ = text_.data() + start_;
     }
@@ -143,7 +142,8 @@ void AppendUtf16(std::u16string& text, std::string_view bytes, bool bigEndian) {
     for (std::size_t k = 0; k < pairs; ++k) {
         const std::uint8_t first = ByteAt(bytes, 2 * k);
         const std::uint8_t second = ByteAt(bytes, 2 * k + 1);
-        writer.Put(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+        writer.Put(
+            static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
     }
     if (bytes.size() % 2 != 0) {
         writer.Put(kReplacementCharacter);

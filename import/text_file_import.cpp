@@ -46,8 +46,8 @@ void ImportTextFile(ImportWindow& window) {
     } catch (const std::exception& exception) {
         const Failure failure = AsFailure(exception);
         if (failure.Number() != kCancelWasSelected) {
-            window.ShowMessage("File failed to open:\r" + failure.Description(), kMessageStyleNoIcon,
-                               FailureTitle(failure));
+            window.ShowMessage("File failed to open:\r" + failure.Description(),
+                               kMessageStyleNoIcon, FailureTitle(failure));
         }
     }
 }

@@ -47,7 +47,9 @@ QFont TextBoxFont() {
 }  // namespace
 
 InputWindow::InputWindow()
-    : percentageComplete_(new QProgressBar(this)), progress_(*percentageComplete_), winCommon_(*this) {
+    : percentageComplete_(new QProgressBar(this)),
+      progress_(*percentageComplete_),
+      winCommon_(*this) {
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Tallywick"));
     setWindowIcon(ProgramIcon());
@@ -157,6 +159,8 @@ void InputWindow::SetOuterHeight(float twips) { ui::SetOuterHeight(*this, twips)
 void InputWindow::SetTextWidth(float twips) { SetControlWidth(*text_, twips); }
 void InputWindow::SetTextHeight(float twips) { SetControlHeight(*text_, twips); }
 void InputWindow::SetProgressBarWidth(float twips) { SetControlWidth(*percentageComplete_, twips); }
-void InputWindow::MoveProgressBar(float left, float top) { MoveControl(*percentageComplete_, left, top); }
+void InputWindow::MoveProgressBar(float left, float top) {
+    MoveControl(*percentageComplete_, left, top);
+}
 
 }  // namespace tallywick::ui

@@ -40,7 +40,8 @@ void LayOutInputWindow(ResizableInputWindow& window) {
     SkippingFailure([&] { window.SetTextWidth(window.ScaleWidth() - kTextWidthMargin); });
     SkippingFailure([&] { window.SetTextHeight(window.ScaleHeight() - kTextHeightMargin); });
     SkippingFailure([&] { window.SetProgressBarWidth(window.ScaleWidth() - kBarWidthMargin); });
-    SkippingFailure([&] { window.MoveProgressBar(kBarLeft, window.ScaleHeight() - kBarTopMargin); });
+    SkippingFailure(
+        [&] { window.MoveProgressBar(kBarLeft, window.ScaleHeight() - kBarTopMargin); });
 }
 
 }  // namespace tallywick::ui

@@ -9,7 +9,8 @@ namespace tallywick::ui {
 namespace {
 
 QPoint ToPixels(QPoint twips) {
-    return {ui::ToPixels(static_cast<float>(twips.x())), ui::ToPixels(static_cast<float>(twips.y()))};
+    return {ui::ToPixels(static_cast<float>(twips.x())),
+            ui::ToPixels(static_cast<float>(twips.y()))};
 }
 
 }  // namespace

@@ -48,7 +48,12 @@ RowPlace PlaceOfRow(int row) {
     const float top = kFirstRowTop + kRowPitch * static_cast<float>(inGroup);
     const float labelLeft = leftGroup ? 120 : 2160;
     const float countLeft = leftGroup ? 480 : 2640;
-    return {kLetterLabelNames[row - 1], top, labelLeft, 375, countLeft, countLeft + 720,
+    return {kLetterLabelNames[row - 1],
+            top,
+            labelLeft,
+            375,
+            countLeft,
+            countLeft + 720,
             kShareBoxWidth};
 }
 
@@ -105,11 +110,15 @@ ResultWindow::ResultWindow() {
 void ResultWindow::CreateHeads() {
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     AddLabel(*this, "Label28", QStringLiteral("Letter"), {0, 0, 495, kLabelHeight});
-    AddLabel(*this, "Label29", QStringLiteral("#"), {480, 0, kCountBoxWidth, kLabelHeight}, centred);
-    AddLabel(*this, "Label30", QStringLiteral("%"), {1200, 0, kShareBoxWidth, kLabelHeight}, centred);
+    AddLabel(*this, "Label29", QStringLiteral("#"), {480, 0, kCountBoxWidth, kLabelHeight},
+             centred);
+    AddLabel(*this, "Label30", QStringLiteral("%"), {1200, 0, kShareBoxWidth, kLabelHeight},
+             centred);
     AddLabel(*this, "Label31", QStringLiteral("Letter"), {2160, 0, 495, kLabelHeight});
-    AddLabel(*this, "Label32", QStringLiteral("#"), {2640, 0, kCountBoxWidth, kLabelHeight}, centred);
-    AddLabel(*this, "Label33", QStringLiteral("%"), {3360, 0, kShareBoxWidth, kLabelHeight}, centred);
+    AddLabel(*this, "Label32", QStringLiteral("#"), {2640, 0, kCountBoxWidth, kLabelHeight},
+             centred);
+    AddLabel(*this, "Label33", QStringLiteral("%"), {3360, 0, kShareBoxWidth, kLabelHeight},
+             centred);
     new LineControl(*this, QStringLiteral("Line2"), QLine(0, 240, 4200, 240));
     new LineControl(*this, QStringLiteral("Line1"), QLine(2040, 3480, 2040, 240));
 }

@@ -20,7 +20,9 @@ void RefuseUnlessNormal(const QWidget& window) {
 
 }  // namespace
 
-float ScaleWidth(const QWidget& window) { return IsMinimized(window) ? 0.0f : ToTwips(window.width()); }
+float ScaleWidth(const QWidget& window) {
+    return IsMinimized(window) ? 0.0f : ToTwips(window.width());
+}
 
 float ScaleHeight(const QWidget& window) {
     return IsMinimized(window) ? 0.0f : ToTwips(window.height());

@@ -17,7 +17,8 @@ std::string ReportOf(std::u16string_view text) {
 
 std::size_t CrLfPairs(const std::string& text) {
     std::size_t pairs = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2)) {
         ++pairs;
     }
     return pairs;

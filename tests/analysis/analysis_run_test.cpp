@@ -51,9 +51,9 @@ private:
 };
 
 std::vector<std::string> FullRunCalls(int length) {
-    std::vector<std::string> calls{"ReadInputText",
-                                   "SetProgressRange " + std::to_string(0.0f) + " " +
-                                       std::to_string(static_cast<float>(length))};
+    std::vector<std::string> calls{"ReadInputText", "SetProgressRange " + std::to_string(0.0f) +
+                                                        " " +
+                                                        std::to_string(static_cast<float>(length))};
     for (int k = 1; k <= length; ++k) {
         calls.push_back("SetProgressValue " + std::to_string(static_cast<float>(k)));
     }
@@ -64,9 +64,10 @@ std::vector<std::string> FullRunCalls(int length) {
 TEST(RunAnalysis, EmptyTextOnlyWarns) {
     RecordingWindows windows(u"");
     RunAnalysis(windows);
-    EXPECT_EQ(windows.calls,
-              (std::vector<std::string>{"ReadInputText",
-                                        "ShowMessage Error: No text entered|48|User intervention required"}));
+    EXPECT_EQ(
+        windows.calls,
+        (std::vector<std::string>{
+            "ReadInputText", "ShowMessage Error: No text entered|48|User intervention required"}));
 }
 
 TEST(RunAnalysis, SingleLetter) {

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::int32_t> ProgressOf(std::u16string_view text, LetterCounts* counts = nullptr) {
     std::vector<std::int32_t> steps;
-    const LetterCounts result = TallyLetters(text, [&steps](std::int32_t k) { steps.push_back(k); });
+    const LetterCounts result =
+        TallyLetters(text, [&steps](std::int32_t k) { steps.push_back(k); });
     if (counts != nullptr) {
         *counts = result;
     }
@@ -25,10 +26,26 @@ TEST(LetterIndex, OnlyTheFiftyTwoUnaccentedLettersAreLetters) {
         int index;
     };
     const Case cases[] = {
-        {U'A', 1},  {U'a', 1},  {U'M', 13}, {U'n', 14}, {U'Z', 26}, {U'z', 26},
-        {U'@', 27}, {U'[', 27}, {U'`', 27}, {U'{', 27}, {U'0', 27}, {U' ', 27},
-        {U'\t', 27}, {U'\r', 27}, {U'\n', 27}, {U'\0', 27}, {0xE9, 27},  // é
-        {0xC9, 27}, {0x0410, 27} /* Cyrillic A */, {0xFF21, 27} /* fullwidth A */,
+        {U'A', 1},
+        {U'a', 1},
+        {U'M', 13},
+        {U'n', 14},
+        {U'Z', 26},
+        {U'z', 26},
+        {U'@', 27},
+        {U'[', 27},
+        {U'`', 27},
+        {U'{', 27},
+        {U'0', 27},
+        {U' ', 27},
+        {U'\t', 27},
+        {U'\r', 27},
+        {U'\n', 27},
+        {U'\0', 27},
+        {0xE9, 27},  // é
+        {0xC9, 27},
+        {0x0410, 27} /* Cyrillic A */,
+        {0xFF21, 27} /* fullwidth A */,
         {0x1F600, 27},
     };
     for (const Case& c : cases) {
@@ -105,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShareCase{"OneOf20000", 1, 20000, 0.0, 0.005, " 0", " .005"},
         ShareCase{"Everything", 5, 5, 100.0, 100.0, " 100", " 100"},
         ShareCase{"Absent", 0, 5, 0.0, 0.0, " 0", " 0"},
-        ShareCase{"BelowOneTenThousandth", 1, 10000000, 0.0, 9.999999999999999e-06, " 0", " .00001"},
+        ShareCase{"BelowOneTenThousandth", 1, 10000000, 0.0, 9.999999999999999e-06, " 0",
+                  " .00001"},
         // A text without any letter: every share is 0 instead of 0 / 0.
         ShareCase{"NoLetterAtAll", 0, 0, 0.0, 0.0, " 0", " 0"}),
     [](const testing::TestParamInfo<ShareCase>& info) { return info.param.name; });

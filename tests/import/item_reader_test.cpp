@@ -27,15 +27,16 @@ struct ItemCase {
 
 class ItemReaderCases : public testing::TestWithParam<ItemCase> {};
 
-TEST_P(ItemReaderCases, SplitsAsUsersExpect) { EXPECT_EQ(ItemsOf(GetParam().text), GetParam().items); }
+TEST_P(ItemReaderCases, SplitsAsUsersExpect) {
+    EXPECT_EQ(ItemsOf(GetParam().text), GetParam().items);
+}
 
 using namespace std::string_view_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     ItemReader, ItemReaderCases,
     testing::Values(
-        ItemCase{"Empty", "", {}},
-        ItemCase{"OneWordOneLine", "word\r\n", {"word"}},
+        ItemCase{"Empty", "", {}}, ItemCase{"OneWordOneLine", "word\r\n", {"word"}},
         ItemCase{"CommasEndItems", "one,two,three\r\n", {"one", "two", "three"}},
         ItemCase{"QuotesKeepTheirCommas", "\"a, b\",c\r\n", {"a, b", "c"}},
         ItemCase{"QuotedLineEndStays", "\"x\r\ny\"\r\nz", {"x\r\ny", "z"}},

@@ -1,9 +1,8 @@
 #include "text_file_input.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,7 +26,8 @@ int FailureNumberOfReading(const fs::path& path) {
 // Root reads every file, so the refusal is shown by a child process that has
 // given up root for an ordinary user.
 TEST(ReadFileBytes, AFileWithoutReadPermissionIsPermissionDenied) {
-    const fs::path path = fs::temp_directory_path() / ("tallywick-locked-" + std::to_string(::getpid()));
+    const fs::path path =
+        fs::temp_directory_path() / ("tallywick-locked-" + std::to_string(::getpid()));
     std::ofstream(path) << "secret";
     fs::permissions(path, fs::perms::none);
 

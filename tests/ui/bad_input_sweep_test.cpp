@@ -57,7 +57,8 @@ protected:
         ResultWindow* results = window->Results().Window();
         ASSERT_NE(results, nullptr);
         for (int row = 1; row <= 27; ++row) {
-            EXPECT_EQ(results->CountBox(row).text().toStdString(), " " + std::to_string(counts[row]))
+            EXPECT_EQ(results->CountBox(row).text().toStdString(),
+                      " " + std::to_string(counts[row]))
                 << "row " << row;
         }
         const QString report = QGuiApplication::clipboard()->text();
@@ -118,9 +119,9 @@ TEST_F(BadInputSweep, OneLineOfTenMegabytesWithoutALineEnd) {
 
 TEST_F(BadInputSweep, TextsThatAreNotProse) {
     const std::u16string texts[] = {
-        u"123 !?\r\n",               // no letter at all
-        u"\r\n\r\n\r\n",             // only line breaks
-        u"\U0001F600\u00e9\u00df",   // no Latin letter: emoji, accented letters
+        u"123 !?\r\n",              // no letter at all
+        u"\r\n\r\n\r\n",            // only line breaks
+        u"\U0001F600\u00e9\u00df",  // no Latin letter: emoji, accented letters
         std::u16string(5'000'000, u'q'),
     };
     for (const std::u16string& text : texts) {

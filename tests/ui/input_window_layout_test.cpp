@@ -20,7 +20,8 @@ public:
     static constexpr float kFrameWidth = 120;
     static constexpr float kFrameHeight = 510;
 
-    FramedWindow(float outerWidth, float outerHeight) : outerWidth_(outerWidth), outerHeight_(outerHeight) {}
+    FramedWindow(float outerWidth, float outerHeight)
+        : outerWidth_(outerWidth), outerHeight_(outerHeight) {}
 
     // The user drags, minimises, maximises or restores: the window resizes
     // and raises Resize.
@@ -39,9 +40,12 @@ public:
 
     float ScaleWidth() override {
         switch (state_) {
-            case State::Minimised: return 0;
-            case State::Maximised: return maximisedClient_.first;
-            case State::Normal: return outerWidth_ - kFrameWidth;
+            case State::Minimised:
+                return 0;
+            case State::Maximised:
+                return maximisedClient_.first;
+            case State::Normal:
+                return outerWidth_ - kFrameWidth;
         }
         return 0;
     }
@@ -51,9 +55,12 @@ public:
             throw Failure(5, "Invalid procedure call or argument");
         }
         switch (state_) {
-            case State::Minimised: return 0;
-            case State::Maximised: return maximisedClient_.second;
-            case State::Normal: return outerHeight_ - kFrameHeight;
+            case State::Minimised:
+                return 0;
+            case State::Maximised:
+                return maximisedClient_.second;
+            case State::Normal:
+                return outerHeight_ - kFrameHeight;
         }
         return 0;
     }
@@ -117,8 +124,8 @@ private:
 
 struct DragCase {
     const char* name;
-    float outerWidth, outerHeight;          // where the user leaves the frame
-    float endOuterWidth, endOuterHeight;    // where the window comes to rest
+    float outerWidth, outerHeight;        // where the user leaves the frame
+    float endOuterWidth, endOuterHeight;  // where the window comes to rest
     float textWidth, textHeight, barWidth, barTop;
     int nesting;  // how deep the corrections nest Resize
 };

@@ -23,12 +23,9 @@ TEST_F(InputWindowTest, IsLaidOutInTwipsAfterItsFirstResize) {
         QRectF twips;
     };
     const Place places[] = {
-        {"Text", {1800, 120, 5890, 3620}},
-        {"Label1", {120, 120, 1575, 255}},
-        {"cmdOpen", {960, 480, 615, 495}},
-        {"cmdAnalyse", {120, 1080, 1575, 735}},
-        {"cmdExit", {120, 1920, 1575, 735}},
-        {"PercentageComplete", {115, 3820, 7590, 255}},
+        {"Text", {1800, 120, 5890, 3620}},   {"Label1", {120, 120, 1575, 255}},
+        {"cmdOpen", {960, 480, 615, 495}},   {"cmdAnalyse", {120, 1080, 1575, 735}},
+        {"cmdExit", {120, 1920, 1575, 735}}, {"PercentageComplete", {115, 3820, 7590, 255}},
     };
     for (const Place& place : places) {
         EXPECT_EQ(ControlPlace(Find<QWidget>(place.name)), place.twips) << place.name;

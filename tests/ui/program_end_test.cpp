@@ -16,7 +16,8 @@ protected:
         QTimer::singleShot(0, window.get(), std::move(steps));
         QTimer watchdog;
         watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, window.get(), [] { QCoreApplication::exit(-1); });
+        QObject::connect(&watchdog, &QTimer::timeout, window.get(),
+                         [] { QCoreApplication::exit(-1); });
         watchdog.start(5000);
         return QApplication::exec();
     }

@@ -1,8 +1,9 @@
 // GoogleTest main for the window tests: one QApplication for the whole run,
 // headless unless a platform is chosen.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

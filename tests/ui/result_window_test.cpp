@@ -1,8 +1,9 @@
+#include "result_window.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
 #include "line_control.h"
-#include "result_window.h"
 #include "twips.h"
 #include "window_sizes.h"
 #include "window_test.h"
@@ -62,26 +63,49 @@ TEST_F(ResultWindowTest, RowsStandWhereTheyBelong) {
         {2, "Label2", "Bb:", {120, 600, 375, 255}, {480, 600, 615, 285}, {1200, 600, 735, 285}},
         {3, "Label10", "Cc:", {120, 840, 375, 255}, {480, 840, 615, 285}, {1200, 840, 735, 285}},
         {10, "Label3", "Jj:", {120, 2520, 375, 255}, {480, 2520, 615, 285}, {1200, 2520, 735, 285}},
-        {11, "Label26", "Kk:", {120, 2760, 375, 255}, {480, 2760, 615, 285}, {1200, 2760, 735, 285}},
-        {13, "Label24", "Mm:", {120, 3240, 375, 255}, {480, 3240, 615, 285}, {1200, 3240, 735, 285}},
+        {11,
+         "Label26",
+         "Kk:",
+         {120, 2760, 375, 255},
+         {480, 2760, 615, 285},
+         {1200, 2760, 735, 285}},
+        {13,
+         "Label24",
+         "Mm:",
+         {120, 3240, 375, 255},
+         {480, 3240, 615, 285},
+         {1200, 3240, 735, 285}},
         {14, "Label23", "Nn:", {2160, 360, 375, 255}, {2640, 360, 615, 285}, {3360, 360, 735, 285}},
-        {26, "Label11", "Zz:", {2160, 3240, 375, 255}, {2640, 3240, 615, 285}, {3360, 3240, 735, 285}},
-        {27, "Label27", "Misc Chrs:", {1080, 3600, 735, 255}, {1920, 3600, 615, 285}, {2640, 3600, 495, 285}},
+        {26,
+         "Label11",
+         "Zz:",
+         {2160, 3240, 375, 255},
+         {2640, 3240, 615, 285},
+         {3360, 3240, 735, 285}},
+        {27,
+         "Label27",
+         "Misc Chrs:",
+         {1080, 3600, 735, 255},
+         {1920, 3600, 615, 285},
+         {2640, 3600, 495, 285}},
     };
     for (const Row& row : rows) {
         auto* label = results.findChild<QLabel*>(QLatin1String(row.label));
         ASSERT_NE(label, nullptr) << row.label;
         EXPECT_EQ(label->text(), QLatin1String(row.caption)) << row.label;
         EXPECT_EQ(ControlPlace(*label), row.labelPlace) << row.label;
-        EXPECT_EQ(PlaceOf(results, QStringLiteral("txtN%1").arg(row.row)), row.countPlace) << row.row;
-        EXPECT_EQ(PlaceOf(results, QStringLiteral("txtP%1").arg(row.row)), row.sharePlace) << row.row;
+        EXPECT_EQ(PlaceOf(results, QStringLiteral("txtN%1").arg(row.row)), row.countPlace)
+            << row.row;
+        EXPECT_EQ(PlaceOf(results, QStringLiteral("txtP%1").arg(row.row)), row.sharePlace)
+            << row.row;
     }
     // Every letter row follows the rule; the table above spot-checks names.
     for (int row = 1; row <= 26; ++row) {
         const bool left = row <= 13;
         const double top = 360 + 240 * (left ? row - 1 : row - 14);
         EXPECT_EQ(PlaceOf(results, QStringLiteral("txtN%1").arg(row)),
-                  QRectF(left ? 480 : 2640, top, 615, 285)) << row;
+                  QRectF(left ? 480 : 2640, top, 615, 285))
+            << row;
     }
     EXPECT_EQ(results.findChildren<QLabel*>().size(), 33);
     EXPECT_EQ(results.findChildren<QLineEdit*>().size(), 54);
@@ -96,9 +120,10 @@ TEST_F(ResultWindowTest, HeadsAndLinesStandWhereTheyBelong) {
         double width;
         bool centred;
     };
-    const Head heads[] = {{"Label28", "Letter", 0, 495, false},  {"Label29", "#", 480, 615, true},
-                          {"Label30", "%", 1200, 735, true},     {"Label31", "Letter", 2160, 495, false},
-                          {"Label32", "#", 2640, 615, true},     {"Label33", "%", 3360, 735, true}};
+    const Head heads[] = {
+        {"Label28", "Letter", 0, 495, false}, {"Label29", "#", 480, 615, true},
+        {"Label30", "%", 1200, 735, true},    {"Label31", "Letter", 2160, 495, false},
+        {"Label32", "#", 2640, 615, true},    {"Label33", "%", 3360, 735, true}};
     for (const Head& head : heads) {
         auto* label = results.findChild<QLabel*>(QLatin1String(head.name));
         ASSERT_NE(label, nullptr) << head.name;

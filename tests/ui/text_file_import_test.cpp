@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 class TextFileImportTest : public WindowTest {
 protected:
-    std::string WriteFile(const std::string& name, std::string_view bytes) { return folder.Write(name, bytes); }
+    std::string WriteFile(const std::string& name, std::string_view bytes) {
+        return folder.Write(name, bytes);
+    }
 
     void Import(const std::optional<std::string>& answer) {
         dialogAnswer = answer;
@@ -64,8 +66,14 @@ TEST_F(TextFileImportTest, WhatEachFileAddsToTheTextBox) {
         {"empty", "", u"abc", u"abc\r\n\r\n"},
         {"empty into empty box", "", u"", u"\r\n\r\n"},
         {"one word", "word\r\n", u"", u"\r\nword\r\n\r\n"},
-        {"utf-8", "\xEF\xBB\xBF" "caf\xC3\xA9\n", u"", u"\r\ncaf\u00e9\r\n\r\n"},
-        {"utf-16", "\xFF\xFE" "h\0\xE9\0,\0x\0"sv, u"", u"\r\nh\u00e9\r\nx\r\n\r\n"},
+        {"utf-8",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\n",
+         u"", u"\r\ncaf\u00e9\r\n\r\n"},
+        {"utf-16",
+         "\xFF\xFE"
+         "h\0\xE9\0,\0x\0"sv,
+         u"", u"\r\nh\u00e9\r\nx\r\n\r\n"},
         {"cp1252", "na\xEFve \x80", u"", u"\r\nna\u00efve \u20ac\r\n\r\n"},
         {"nul bytes", "a\0b"sv, u"", std::u16string(u"\r\na\0b\r\n\r\n", 9)},
     };

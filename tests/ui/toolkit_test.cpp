@@ -80,7 +80,8 @@ TEST(Twips, ControlsRefuseANegativeSize) {
 TEST(CommonDialog, OffersTheFilterEntriesInOrder) {
     EXPECT_EQ(CommonDialog::NameFilters("Text files (*.txt)|*.txt|All files (*.*)|*.*"),
               (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
-    EXPECT_EQ(CommonDialog::NameFilters("Logs|*.log;*.txt"), QStringList{QStringLiteral("Logs (*.log *.txt)")});
+    EXPECT_EQ(CommonDialog::NameFilters("Logs|*.log;*.txt"),
+              QStringList{QStringLiteral("Logs (*.log *.txt)")});
 }
 
 // The one test that lets a real modal box come up, answered from a timer.

@@ -3,13 +3,14 @@
 // A fixture for tests through the real windows: message boxes and the open
 // dialog are answered by the test, and no window outlives a test.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ namespace tallywick::ui {
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        SetMessageBoxResponder([this](const MessageBoxRequest& request) { messages.push_back(request); });
+        SetMessageBoxResponder(
+            [this](const MessageBoxRequest& request) { messages.push_back(request); });
         CommonDialog::SetResponder([this](const QStringList& nameFilters) {
             offeredFilters = nameFilters;
             ++dialogsShown;
