@@ -99,8 +99,8 @@ TEST(MessageBox, IsModalWithOneOkButtonAndBreaksLinesAtACrAlone) {
         buttons = box->buttons().size();
         box->button(QMessageBox::Ok)->click();
     });
-    ShowMessageBox(nullptr, {"/tmp/<b>x</b>.txt\rhas been imported", 48, "File import"});
-    EXPECT_EQ(text, QStringLiteral("/tmp/<b>x</b>.txt\nhas been imported"));
+    ShowMessageBox(nullptr, {"notes/<b>x</b>.txt\rhas been imported", 48, "File import"});
+    EXPECT_EQ(text, QStringLiteral("notes/<b>x</b>.txt\nhas been imported"));
     EXPECT_EQ(title, QStringLiteral("File import"));
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttons, 1);
