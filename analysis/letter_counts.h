@@ -15,8 +15,6 @@ public:
         return items_[static_cast<std::size_t>(index - 1)];
     }
 
-    bool operator==(const OneBasedArray&) const = default;
-
 private:
     std::array<T, Size> items_{};
 };

@@ -71,30 +71,32 @@ void InputWindow::CreateControls() {
     text_->setFont(TextBoxFont());
     PlaceControl(*text_, {1800, 120, 5895, 3615});
 
-    label1_ = new FittedLabel(QStringLiteral("Insert long text here:"), *this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setBuddy(text_);
-    PlaceControl(*label1_, {120, 120, 1575, 255});
+    auto* label1 = new FittedLabel(QStringLiteral("Insert long text here:"), *this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setBuddy(text_);
+    PlaceControl(*label1, {120, 120, 1575, 255});
 
-    cmdOpen_ = AddButton(*this, "cmdOpen", QString(), {960, 480, 615, 495});
-    cmdOpen_->setIcon(OpenFolderIcon());
-    cmdOpen_->setIconSize(QSize(32, 32));
-    cmdOpen_->setAccessibleName(QStringLiteral("Import a text file"));
-    cmdAnalyse_ = AddButton(*this, "cmdAnalyse", QStringLiteral("Analyse"), {120, 1080, 1575, 735});
-    cmdExit_ = AddButton(*this, "cmdExit", QStringLiteral("Exit"), {120, 1920, 1575, 735});
+    QPushButton* cmdOpen = AddButton(*this, "cmdOpen", QString(), {960, 480, 615, 495});
+    cmdOpen->setIcon(OpenFolderIcon());
+    cmdOpen->setIconSize(QSize(32, 32));
+    cmdOpen->setAccessibleName(QStringLiteral("Import a text file"));
+    QPushButton* cmdAnalyse =
+        AddButton(*this, "cmdAnalyse", QStringLiteral("Analyse"), {120, 1080, 1575, 735});
+    QPushButton* cmdExit =
+        AddButton(*this, "cmdExit", QStringLiteral("Exit"), {120, 1920, 1575, 735});
 
     percentageComplete_->setObjectName(QStringLiteral("PercentageComplete"));
     percentageComplete_->setAccessibleName(QStringLiteral("Progress of the analysis"));
     percentageComplete_->setFocusPolicy(Qt::NoFocus);
     PlaceControl(*percentageComplete_, {120, 3840, 7575, 255});
 
-    setTabOrder(text_, cmdOpen_);
-    setTabOrder(cmdOpen_, cmdAnalyse_);
-    setTabOrder(cmdAnalyse_, cmdExit_);
+    setTabOrder(text_, cmdOpen);
+    setTabOrder(cmdOpen, cmdAnalyse);
+    setTabOrder(cmdAnalyse, cmdExit);
 
-    connect(cmdAnalyse_, &QPushButton::clicked, this, &InputWindow::Analyse);
-    connect(cmdOpen_, &QPushButton::clicked, this, &InputWindow::Import);
-    connect(cmdExit_, &QPushButton::clicked, this, &EndProgram);
+    connect(cmdAnalyse, &QPushButton::clicked, this, &InputWindow::Analyse);
+    connect(cmdOpen, &QPushButton::clicked, this, &InputWindow::Import);
+    connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
 }
 
 void InputWindow::Analyse() {

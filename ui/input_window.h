@@ -14,10 +14,8 @@
 #include "result_window.h"
 #include "window_operations.h"
 
-class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 
 namespace tallywick::ui {
 
@@ -62,10 +60,6 @@ private:
     void MoveProgressBar(float left, float top) override;
 
     QPlainTextEdit* text_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QPushButton* cmdOpen_ = nullptr;
-    QPushButton* cmdAnalyse_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
     QProgressBar* percentageComplete_ = nullptr;
     ProgressBar progress_;
     CommonDialog winCommon_;
