@@ -1,7 +1,7 @@
-#include "analysis_report.h"
+#include "analysis/analysis_report.h"
 
-#include "letter_tally.h"
-#include "number_text.h"
+#include "analysis/letter_tally.h"
+#include "analysis/number_text.h"
 
 namespace tallywick {
 

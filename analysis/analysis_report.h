@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "letter_counts.h"
+#include "analysis/letter_counts.h"
 
 namespace tallywick {
 

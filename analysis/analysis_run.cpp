@@ -1,8 +1,8 @@
-#include "analysis_run.h"
+#include "analysis/analysis_run.h"
 
-#include "analysis_report.h"
-#include "letter_tally.h"
-#include "number_text.h"
+#include "analysis/analysis_report.h"
+#include "analysis/letter_tally.h"
+#include "analysis/number_text.h"
 
 namespace tallywick {
 
@@ -21,7 +21,7 @@ void RunAnalysis(WindowOperations& windows) {
     const std::u16string_view text = windows.ReadInputText();
     const std::int32_t length = CharacterLength(text);
     if (length == 0) {
-        windows.ShowMessage("Error: No text entered", kMessageStyleWarning,
+        windows.ShowMessage("Error: No text entered", MessageStyle::Warning,
                             "User intervention required");
         return;
     }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "letter_counts.h"
-#include "window_operations.h"
+#include "analysis/letter_counts.h"
+#include "analysis/window_operations.h"
 
 namespace tallywick {
 

@@ -1,8 +1,8 @@
-#include "failure.h"
+#include "analysis/failure.h"
 
 #include <new>
 
-#include "number_text.h"
+#include "analysis/number_text.h"
 
 namespace tallywick {
 
@@ -11,9 +11,9 @@ Failure AsFailure(const std::exception& exception) {
         return *failure;
     }
     if (dynamic_cast<const std::bad_alloc*>(&exception) != nullptr) {
-        return Failure(7, "Out of memory");
+        return Failure(failures::kOutOfMemory);
     }
-    return Failure(51, "Internal error");
+    return Failure(failures::kInternalError);
 }
 
 std::string FailureTitle(const Failure& failure) {

@@ -1,4 +1,4 @@
-#include "letter_tally.h"
+#include "analysis/letter_tally.h"
 
 #include <cmath>
 #include <limits>
@@ -16,7 +16,7 @@ std::int32_t CharacterLength(std::u16string_view text) {
     }
     const std::size_t length = text.size() - pairs;
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw Failure(6, "Overflow");
+        throw Failure(failures::kOverflow);
     }
     return static_cast<std::int32_t>(length);
 }

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "failure.h"
-#include "letter_counts.h"
+#include "analysis/failure.h"
+#include "analysis/letter_counts.h"
 
 namespace tallywick {
 

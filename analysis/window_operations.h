@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "letter_counts.h"
+#include "analysis/letter_counts.h"
 
 namespace tallywick {
 
@@ -19,8 +19,8 @@ struct ResultRow {
 // always empty).
 using ResultRows = OneBasedArray<ResultRow, kMiscIndex>;
 
-inline constexpr int kMessageStyleNoIcon = 0;
-inline constexpr int kMessageStyleWarning = 48;
+// A message box's style: one OK button, with or without the warning icon.
+enum class MessageStyle { NoIcon = 0, Warning = 48 };
 
 // The six things an analysis needs of the windows. The run sees nothing else,
 // so it runs and is tested without a display. Any of them may raise a Failure.
@@ -29,10 +29,11 @@ public:
     virtual ~WindowOperations() = default;
 
     // The whole text of the text box, line breaks as CR LF. The view stays
-    // valid until the next call on this object.
+    // valid until the command that read it returns.
     virtual std::u16string_view ReadInputText() = 0;
     // A modal message box with one OK button; returns once it is closed.
-    virtual void ShowMessage(const std::string& prompt, int style, const std::string& title) = 0;
+    virtual void ShowMessage(const std::string& prompt, MessageStyle style,
+                             const std::string& title) = 0;
     virtual void SetProgressRange(float minimum, float maximum) = 0;
     virtual void SetProgressValue(float value) = 0;
     // Empties the clipboard, then puts the text on it as plain text.

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "input_window.h"
-#include "pictures.h"
+#include "ui/input_window.h"
+#include "ui/pictures.h"
 
 namespace {
 

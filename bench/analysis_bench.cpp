@@ -5,9 +5,9 @@
 
 #include <numeric>
 
-#include "analysis_run.h"
-#include "generated_text.h"
-#include "letter_tally.h"
+#include "analysis/analysis_run.h"
+#include "analysis/letter_tally.h"
+#include "bench/generated_text.h"
 
 namespace tallywick {
 namespace {
@@ -25,7 +25,7 @@ class StoringWindows : public WindowOperations {
 public:
     explicit StoringWindows(const std::u16string& text) : text_(text) {}
     std::u16string_view ReadInputText() override { return text_; }
-    void ShowMessage(const std::string&, int, const std::string&) override {}
+    void ShowMessage(const std::string&, MessageStyle, const std::string&) override {}
     void SetProgressRange(float, float) override {}
     void SetProgressValue(float value) override { value_ = value; }
     void SetClipboardText(const std::string& text) override { benchmark::DoNotOptimize(text); }

@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "common_dialog.h"
-#include "fresh_process.h"
-#include "generated_file.h"
-#include "input_window.h"
-#include "message_box.h"
-#include "text_file_input.h"
+#include "bench/fresh_process.h"
+#include "bench/generated_file.h"
+#include "import/text_file_input.h"
+#include "ui/common_dialog.h"
+#include "ui/input_window.h"
+#include "ui/message_box.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "peak_memory.h"
+#include "bench/peak_memory.h"
 
 namespace tallywick::bench {
 

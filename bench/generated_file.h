@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "generated_text.h"
+#include "bench/generated_text.h"
 
 namespace tallywick::bench {
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "fresh_process.h"
-#include "generated_file.h"
-#include "text_file_input.h"
+#include "bench/fresh_process.h"
+#include "bench/generated_file.h"
+#include "import/text_file_input.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "progress_bar.h"
+#include "ui/progress_bar.h"
 
 namespace {
 

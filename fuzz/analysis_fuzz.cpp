@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "analysis_report.h"
-#include "fuzz_check.h"
-#include "letter_tally.h"
-#include "number_text.h"
+#include "analysis/analysis_report.h"
+#include "analysis/letter_tally.h"
+#include "analysis/number_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

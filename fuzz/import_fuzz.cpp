@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_check.h"
-#include "text_decoding.h"
-#include "text_file_input.h"
+#include "fuzz/fuzz_check.h"
+#include "import/text_decoding.h"
+#include "import/text_file_input.h"
 
 namespace {
 

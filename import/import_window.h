@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/window_operations.h"
+
 namespace tallywick {
 
 // The open-file dialog as the import drives it.
@@ -25,13 +27,14 @@ public:
     virtual ~ImportWindow() = default;
 
     virtual OpenDialog& WinCommon() = 0;
-    // The whole text of the text box, line breaks as CR LF; valid until the
-    // next call on this object.
+    // The whole text of the text box, line breaks as CR LF. The view stays
+    // valid until the command that read it returns.
     virtual std::u16string_view ReadInputText() = 0;
     // Replaces the whole text of the text box at once. Takes the text over,
     // so that a large one is not held twice while the box takes it.
     virtual void ReplaceInputText(std::u16string text) = 0;
-    virtual void ShowMessage(const std::string& prompt, int style, const std::string& title) = 0;
+    virtual void ShowMessage(const std::string& prompt, MessageStyle style,
+                             const std::string& title) = 0;
 };
 
 }  // namespace tallywick

@@ -1,14 +1,12 @@
-#include "text_file_import.h"
+#include "import/text_file_import.h"
 
-#include "failure.h"
-#include "text_file_input.h"
-#include "window_operations.h"
+#include "analysis/failure.h"
+#include "analysis/window_operations.h"
+#include "import/text_file_input.h"
 
 namespace tallywick {
 
 namespace {
-
-constexpr int kCancelWasSelected = 32755;
 
 std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -34,20 +32,21 @@ std::u16string TextWithImport(ImportWindow& window, const std::filesystem::path&
 
 }  // namespace
 
-void ImportTextFile(ImportWindow& window) {
+void ImportTextFile(ImportWindow& window) { ImportTextFile(window, window.WinCommon()); }
+
+void ImportTextFile(ImportWindow& window, OpenDialog& dialog) {
     try {
-        OpenDialog& dialog = window.WinCommon();
         dialog.SetFilter(kImportFilter);
         dialog.SetCancelError(true);
         dialog.ShowOpen();
         window.ReplaceInputText(TextWithImport(window, PathOf(dialog.FileName())));
         window.ShowMessage(dialog.FileName() + "\rhas been imported sucessfully",
-                           kMessageStyleNoIcon, "File import");
+                           MessageStyle::NoIcon, "File import");
     } catch (const std::exception& exception) {
         const Failure failure = AsFailure(exception);
-        if (failure.Number() != kCancelWasSelected) {
+        if (!failure.Is(failures::kCancelWasSelected)) {
             window.ShowMessage("File failed to open:\r" + failure.Description(),
-                               kMessageStyleNoIcon, FailureTitle(failure));
+                               MessageStyle::NoIcon, FailureTitle(failure));
         }
     }
 }

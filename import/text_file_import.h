@@ -1,6 +1,8 @@
 #pragma once
 
-#include "import_window.h"
+#include <string>
+
+#include "import/import_window.h"
 
 namespace tallywick {
 
@@ -11,5 +13,23 @@ inline constexpr const char* kImportFilter = "Text files (*.txt)|*.txt|All files
 // line per item, after a line break and followed by one. A cancel ends it
 // silently; any other failure is reported and leaves the text box as it was.
 void ImportTextFile(ImportWindow& window);
+
+// The same import with another dialog in the place of WinCommon.
+void ImportTextFile(ImportWindow& window, OpenDialog& dialog);
+
+// A dialog that the user has already answered: a file dropped on the window
+// or named at start-up is imported exactly as if it had been chosen.
+class ChosenFile final : public OpenDialog {
+public:
+    explicit ChosenFile(std::string path) : path_(std::move(path)) {}
+
+    void SetFilter(const std::string&) override {}
+    void SetCancelError(bool) override {}
+    void ShowOpen() override {}
+    std::string FileName() const override { return path_; }
+
+private:
+    std::string path_;
+};
 
 }  // namespace tallywick

@@ -1,9 +1,9 @@
-#include "text_file_input.h"
+#include "import/text_file_input.h"
 
 #include <fstream>
 #include <system_error>
 
-#include "failure.h"
+#include "analysis/failure.h"
 
 namespace tallywick {
 
@@ -16,24 +16,24 @@ namespace fs = std::filesystem;
     if (!fs::exists(path, error)) {
         const fs::path folder = path.parent_path();
         if (!folder.empty() && !fs::is_directory(folder, error)) {
-            throw Failure(76, "Path not found");
+            throw Failure(failures::kPathNotFound);
         }
-        throw Failure(53, "File not found");
+        throw Failure(failures::kFileNotFound);
     }
-    throw Failure(70, "Permission denied");
+    throw Failure(failures::kPermissionDenied);
 }
 
 }  // namespace
 
 std::string ReadFileBytes(const fs::path& path) {
     if (path.empty()) {
-        throw Failure(75, "Path/File access error");
+        throw Failure(failures::kPathFileAccessError);
     }
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         // A folder, or a device or pipe that may never end.
-        throw Failure(75, "Path/File access error");
+        throw Failure(failures::kPathFileAccessError);
     }
 
     std::ifstream file(path, std::ios::binary);
@@ -53,7 +53,7 @@ std::string ReadFileBytes(const fs::path& path) {
         filled += static_cast<std::size_t>(file.gcount());
     }
     if (file.bad()) {
-        throw Failure(57, "Device I/O error");
+        throw Failure(failures::kDeviceIoError);
     }
     bytes.resize(filled);
     return bytes;

@@ -8,8 +8,8 @@
 #include <string>
 #include <variant>
 
-#include "item_reader.h"
-#include "text_decoding.h"
+#include "import/item_reader.h"
+#include "import/text_decoding.h"
 
 namespace tallywick {
 

@@ -1,8 +1,8 @@
-#include "common_dialog.h"
+#include "ui/common_dialog.h"
 
 #include <QFileDialog>
 
-#include "failure.h"
+#include "analysis/failure.h"
 
 namespace tallywick::ui {
 
@@ -63,7 +63,7 @@ void CommonDialog::ShowOpen() {
     const std::optional<std::string> chosen = AskUser();
     if (!chosen) {
         if (cancelError_) {
-            throw Failure(32755, "Cancel was selected");
+            throw Failure(failures::kCancelWasSelected);
         }
         return;
     }

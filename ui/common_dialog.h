@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "import_window.h"
+#include "import/import_window.h"
 
 class QWidget;
 

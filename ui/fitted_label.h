@@ -7,6 +7,8 @@ namespace tallywick::ui {
 // A label whose caption always shows whole: where the window's font is wider
 // than the place the label was given, the caption's font shrinks to fit.
 class FittedLabel final : public QLabel {
+    Q_OBJECT
+
 public:
     FittedLabel(const QString& caption, QWidget& parent);
 

@@ -1,4 +1,4 @@
-#include "input_window.h"
+#include "ui/input_window.h"
 
 #include <QEvent>
 #include <QFont>
@@ -7,17 +7,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "analysis_run.h"
-#include "clipboard.h"
-#include "failure.h"
-#include "fitted_label.h"
-#include "message_box.h"
-#include "pictures.h"
-#include "program_end.h"
-#include "text_box_text.h"
-#include "text_file_import.h"
-#include "twips.h"
-#include "window_sizes.h"
+#include "analysis/analysis_run.h"
+#include "analysis/failure.h"
+#include "import/text_file_import.h"
+#include "ui/clipboard.h"
+#include "ui/fitted_label.h"
+#include "ui/message_box.h"
+#include "ui/pictures.h"
+#include "ui/program_end.h"
+#include "ui/text_box_text.h"
+#include "ui/twips.h"
+#include "ui/window_sizes.h"
 
 namespace tallywick::ui {
 
@@ -106,7 +106,7 @@ void InputWindow::Analyse() {
         // The run traps nothing; its failure is told here and the program
         // goes on.
         const Failure failure = AsFailure(exception);
-        ShowMessage("Analysis failed:\r" + failure.Description(), kMessageStyleWarning,
+        ShowMessage("Analysis failed:\r" + failure.Description(), MessageStyle::Warning,
                     FailureTitle(failure));
     }
     readText_ = {};
@@ -115,6 +115,14 @@ void InputWindow::Analyse() {
 void InputWindow::Import() {
     ImportTextFile(*this);
     readText_ = {};
+}
+
+void InputWindow::ImportFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        ChosenFile chosen(path);
+        ImportTextFile(*this, chosen);
+        readText_ = {};
+    }
 }
 
 std::u16string_view InputWindow::ReadInputText() {
@@ -127,7 +135,8 @@ void InputWindow::ReplaceInputText(std::u16string text) {
     ReplaceText(*text_, std::move(text));
 }
 
-void InputWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {
+void InputWindow::ShowMessage(const std::string& prompt, MessageStyle style,
+                              const std::string& title) {
     ShowMessageBox(this, {prompt, style, title});
 }
 

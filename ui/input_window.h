@@ -6,13 +6,14 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "common_dialog.h"
-#include "import_window.h"
-#include "input_window_layout.h"
-#include "progress_bar.h"
-#include "result_window.h"
-#include "window_operations.h"
+#include "analysis/window_operations.h"
+#include "import/import_window.h"
+#include "ui/common_dialog.h"
+#include "ui/input_window_layout.h"
+#include "ui/progress_bar.h"
+#include "ui/result_window.h"
 
 class QPlainTextEdit;
 class QProgressBar;
@@ -23,16 +24,23 @@ class InputWindow final : public QWidget,
                           public WindowOperations,
                           public ImportWindow,
                           private ResizableInputWindow {
+    Q_OBJECT
+
 public:
     InputWindow();
     ~InputWindow() override;
 
     ProgressBar& PercentageComplete() { return progress_; }
+
+    // Imports each file in order exactly as if it had been chosen with the
+    // folder button (paths in UTF-8).
+    void ImportFiles(const std::vector<std::string>& paths);
     ResultDisplay& Results() { return results_; }
 
     // What the analysis run and the import need of the window.
     std::u16string_view ReadInputText() override;
-    void ShowMessage(const std::string& prompt, int style, const std::string& title) override;
+    void ShowMessage(const std::string& prompt, MessageStyle style,
+                     const std::string& title) override;
     void SetProgressRange(float minimum, float maximum) override;
     void SetProgressValue(float value) override { progress_.SetValue(value); }
     void SetClipboardText(const std::string& text) override;

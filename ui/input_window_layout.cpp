@@ -1,6 +1,6 @@
-#include "input_window_layout.h"
+#include "ui/input_window_layout.h"
 
-#include "failure.h"
+#include "analysis/failure.h"
 
 namespace tallywick::ui {
 

@@ -1,8 +1,8 @@
-#include "line_control.h"
+#include "ui/line_control.h"
 
 #include <QPainter>
 
-#include "twips.h"
+#include "ui/twips.h"
 
 namespace tallywick::ui {
 

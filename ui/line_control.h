@@ -8,6 +8,8 @@ namespace tallywick::ui {
 // A one-pixel solid line between two points given in twips of the parent's
 // client area. It takes no focus and no input.
 class LineControl final : public QWidget {
+    Q_OBJECT
+
 public:
     LineControl(QWidget& parent, const QString& name, QLine twips);
 

@@ -1,10 +1,10 @@
-#include "message_box.h"
+#include "ui/message_box.h"
 
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "window_operations.h"
+#include "analysis/window_operations.h"
 
 namespace tallywick::ui {
 
@@ -51,7 +51,8 @@ void ShowMessageBox(QWidget* parent, const MessageBoxRequest& request) {
     // Prompts carry file paths: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(WithLineBreaks(request.prompt));
-    box.setIcon(request.style == kMessageStyleWarning ? QMessageBox::Warning : QMessageBox::NoIcon);
+    box.setIcon(request.style == MessageStyle::Warning ? QMessageBox::Warning
+                                                       : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     MakeRoomForTheTitle(box);
     box.exec();

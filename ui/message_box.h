@@ -3,13 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "analysis/window_operations.h"
+
 class QWidget;
 
 namespace tallywick::ui {
 
 struct MessageBoxRequest {
     std::string prompt;
-    int style;
+    MessageStyle style;
     std::string title;
 };
 

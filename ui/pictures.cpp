@@ -1,11 +1,11 @@
-#include "pictures.h"
+#include "ui/pictures.h"
 
 #include <QPixmap>
 
-#include "pictures/open_folder_16.xpm"
-#include "pictures/open_folder_32.xpm"
-#include "pictures/pen_16.xpm"
-#include "pictures/pen_32.xpm"
+#include "ui/pictures/open_folder_16.xpm"
+#include "ui/pictures/open_folder_32.xpm"
+#include "ui/pictures/pen_16.xpm"
+#include "ui/pictures/pen_32.xpm"
 
 namespace tallywick::ui {
 

@@ -1,11 +1,11 @@
-#include "result_window.h"
+#include "ui/result_window.h"
 
 #include <QLineEdit>
 
-#include "fitted_label.h"
-#include "line_control.h"
-#include "twips.h"
-#include "window_sizes.h"
+#include "ui/fitted_label.h"
+#include "ui/line_control.h"
+#include "ui/twips.h"
+#include "ui/window_sizes.h"
 
 namespace tallywick::ui {
 

@@ -7,13 +7,15 @@
 #include <QWidget>
 #include <array>
 
-#include "window_operations.h"
+#include "analysis/window_operations.h"
 
 class QLineEdit;
 
 namespace tallywick::ui {
 
 class ResultWindow final : public QWidget {
+    Q_OBJECT
+
 public:
     ResultWindow();
 

@@ -1,4 +1,4 @@
-#include "text_box_text.h"
+#include "ui/text_box_text.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>

@@ -1,10 +1,10 @@
-#include "twips.h"
+#include "ui/twips.h"
 
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
 
-#include "failure.h"
+#include "analysis/failure.h"
 
 namespace tallywick::ui {
 
@@ -14,7 +14,7 @@ constexpr const char* kPlaceProperty = "tallywickTwips";
 
 void RefuseNegative(float twips) {
     if (twips < 0) {
-        throw Failure(380, "Invalid property value");
+        throw Failure(failures::kInvalidPropertyValue);
     }
 }
 

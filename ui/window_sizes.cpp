@@ -1,10 +1,10 @@
-#include "window_sizes.h"
+#include "ui/window_sizes.h"
 
 #include <QWidget>
 #include <algorithm>
 
-#include "failure.h"
-#include "twips.h"
+#include "analysis/failure.h"
+#include "ui/twips.h"
 
 namespace tallywick::ui {
 
@@ -14,7 +14,7 @@ bool IsMinimized(const QWidget& window) { return window.windowState() & Qt::Wind
 
 void RefuseUnlessNormal(const QWidget& window) {
     if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        throw Failure(384, "A form can't be moved or sized while minimized or maximized");
+        throw Failure(failures::kCantSizeMinimizedForm);
     }
 }
 

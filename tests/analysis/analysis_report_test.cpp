@@ -1,11 +1,11 @@
-#include "analysis_report.h"
+#include "analysis/analysis_report.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "letter_tally.h"
+#include "analysis/letter_tally.h"
 
 namespace tallywick {
 namespace {

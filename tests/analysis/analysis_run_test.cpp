@@ -1,11 +1,11 @@
-#include "analysis_run.h"
+#include "analysis/analysis_run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "failure.h"
+#include "analysis/failure.h"
 
 namespace tallywick {
 namespace {
@@ -19,8 +19,10 @@ public:
         calls.push_back("ReadInputText");
         return text_;
     }
-    void ShowMessage(const std::string& prompt, int style, const std::string& title) override {
-        calls.push_back("ShowMessage " + prompt + "|" + std::to_string(style) + "|" + title);
+    void ShowMessage(const std::string& prompt, MessageStyle style,
+                     const std::string& title) override {
+        calls.push_back("ShowMessage " + prompt + "|" + std::to_string(static_cast<int>(style)) +
+                        "|" + title);
     }
     void SetProgressRange(float minimum, float maximum) override {
         calls.push_back("SetProgressRange " + std::to_string(minimum) + " " +

@@ -1,4 +1,4 @@
-#include "failure.h"
+#include "analysis/failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "letter_tally.h"
+#include "analysis/letter_tally.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "number_text.h"
+#include "analysis/number_text.h"
 
 namespace tallywick {
 namespace {

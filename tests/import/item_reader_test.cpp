@@ -1,4 +1,4 @@
-#include "item_reader.h"
+#include "import/item_reader.h"
 
 #include <gtest/gtest.h>
 

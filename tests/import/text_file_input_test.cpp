@@ -1,4 +1,4 @@
-#include "text_file_input.h"
+#include "import/text_file_input.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "failure.h"
+#include "analysis/failure.h"
 
 namespace tallywick {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <random>
 
-#include "temporary_folder.h"
-#include "window_test.h"
+#include "tests/ui/temporary_folder.h"
+#include "tests/ui/window_test.h"
 
 namespace tallywick::ui {
 namespace {

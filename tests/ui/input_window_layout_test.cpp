@@ -2,7 +2,7 @@
 // adds 120 twips to the width and 510 to the height, and which raises a nested
 // Resize whenever its outer size really changes, as a window system does.
 
-#include "input_window_layout.h"
+#include "ui/input_window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "failure.h"
+#include "analysis/failure.h"
 
 namespace tallywick::ui {
 namespace {

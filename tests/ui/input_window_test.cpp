@@ -2,10 +2,10 @@
 #include <QClipboard>
 #include <QLabel>
 
-#include "analysis_report.h"
-#include "twips.h"
-#include "window_sizes.h"
-#include "window_test.h"
+#include "analysis/analysis_report.h"
+#include "tests/ui/window_test.h"
+#include "ui/twips.h"
+#include "ui/window_sizes.h"
 
 namespace tallywick::ui {
 namespace {
@@ -114,7 +114,7 @@ TEST_F(InputWindowTest, EmptyTextOnlyWarns) {
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].prompt, "Error: No text entered");
-    EXPECT_EQ(messages[0].style, 48);
+    EXPECT_EQ(messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(messages[0].title, "User intervention required");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_EQ(window->Results().Window(), nullptr);

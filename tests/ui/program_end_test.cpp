@@ -3,7 +3,7 @@
 
 #include <QTimer>
 
-#include "window_test.h"
+#include "tests/ui/window_test.h"
 
 namespace tallywick::ui {
 namespace {

@@ -1,12 +1,12 @@
-#include "result_window.h"
+#include "ui/result_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "line_control.h"
-#include "twips.h"
-#include "window_sizes.h"
-#include "window_test.h"
+#include "tests/ui/window_test.h"
+#include "ui/line_control.h"
+#include "ui/twips.h"
+#include "ui/window_sizes.h"
 
 namespace tallywick::ui {
 namespace {

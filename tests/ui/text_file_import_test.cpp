@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "failure.h"
-#include "temporary_folder.h"
-#include "window_test.h"
+#include "analysis/failure.h"
+#include "tests/ui/temporary_folder.h"
+#include "tests/ui/window_test.h"
 
 namespace tallywick::ui {
 namespace {
@@ -33,7 +33,7 @@ protected:
         EXPECT_EQ(BoxText(), u"kept\r\nas is");
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].prompt, "File failed to open:\r" + description);
-        EXPECT_EQ(messages[0].style, 0);
+        EXPECT_EQ(messages[0].style, MessageStyle::NoIcon);
         EXPECT_EQ(messages[0].title, "Error " + std::to_string(number) + " occured");
     }
 
@@ -50,7 +50,7 @@ TEST_F(TextFileImportTest, AppendsTheItemsAndReportsSuccess) {
               (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].prompt, path + "\rhas been imported sucessfully");
-    EXPECT_EQ(messages[0].style, 0);
+    EXPECT_EQ(messages[0].style, MessageStyle::NoIcon);
     EXPECT_EQ(messages[0].title, "File import");
 }
 

@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include "common_dialog.h"
-#include "failure.h"
-#include "message_box.h"
-#include "progress_bar.h"
-#include "twips.h"
-#include "window_test.h"
+#include "analysis/failure.h"
+#include "tests/ui/window_test.h"
+#include "ui/common_dialog.h"
+#include "ui/message_box.h"
+#include "ui/progress_bar.h"
+#include "ui/twips.h"
 
 namespace tallywick::ui {
 namespace {
@@ -99,7 +99,8 @@ TEST(MessageBox, IsModalWithOneOkButtonAndBreaksLinesAtACrAlone) {
         buttons = box->buttons().size();
         box->button(QMessageBox::Ok)->click();
     });
-    ShowMessageBox(nullptr, {"notes/<b>x</b>.txt\rhas been imported", 48, "File import"});
+    ShowMessageBox(nullptr,
+                   {"notes/<b>x</b>.txt\rhas been imported", MessageStyle::Warning, "File import"});
     EXPECT_EQ(text, QStringLiteral("notes/<b>x</b>.txt\nhas been imported"));
     EXPECT_EQ(title, QStringLiteral("File import"));
     EXPECT_EQ(icon, QMessageBox::Warning);

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "common_dialog.h"
-#include "input_window.h"
-#include "message_box.h"
-#include "text_box_text.h"
+#include "ui/common_dialog.h"
+#include "ui/input_window.h"
+#include "ui/message_box.h"
+#include "ui/text_box_text.h"
 
 namespace tallywick::ui {
 
