@@ -16,9 +16,9 @@
 #include "bench/fresh_process.h"
 #include "bench/generated_file.h"
 #include "import/text_file_input.h"
-#include "ui/common_dialog.h"
 #include "ui/input_window.h"
 #include "ui/message_box.h"
+#include "ui/open_file_dialog.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void ShowAndWait(QWidget& window) {
 
 Figures RunThroughTheWindows(const fs::path& file) {
     HeadlessApplication application;
-    tallywick::ui::CommonDialog::SetResponder(
+    tallywick::ui::OpenFileDialog::SetResponder(
         [&file](const QStringList&) { return std::optional<std::string>(file.string()); });
     tallywick::ui::InputWindow window;
     ShowAndWait(window);

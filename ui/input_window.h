@@ -10,9 +10,9 @@
 
 #include "analysis/window_operations.h"
 #include "import/import_window.h"
-#include "ui/common_dialog.h"
 #include "ui/input_window_layout.h"
-#include "ui/progress_bar.h"
+#include "ui/open_file_dialog.h"
+#include "ui/progress_throttle.h"
 #include "ui/result_window.h"
 
 class QPlainTextEdit;
@@ -30,7 +30,7 @@ public:
     InputWindow();
     ~InputWindow() override;
 
-    ProgressBar& PercentageComplete() { return progress_; }
+    ProgressThrottle& Progress() { return progress_; }
 
     // Imports each file in order exactly as if it had been chosen with the
     // folder button (paths in UTF-8).
@@ -69,8 +69,8 @@ private:
 
     QPlainTextEdit* text_ = nullptr;
     QProgressBar* percentageComplete_ = nullptr;
-    ProgressBar progress_;
-    CommonDialog winCommon_;
+    ProgressThrottle progress_;
+    OpenFileDialog winCommon_;
     ResultDisplay results_;
     // The text handed out by ReadInputText, kept while a command reads it.
     QString readText_;

@@ -31,8 +31,8 @@ struct RowPlace {
     float shareWidth;
 };
 
-// The row labels are not numbered in row order; their names are what a
-// screen reader or a test finds them by.
+// The row labels are not numbered in row order; these object names are how
+// code and tests find them (screen readers read their captions).
 constexpr const char* kLetterLabelNames[] = {
     "Label1",  "Label2",  "Label10", "Label9",  "Label8",  "Label7",  "Label6",
     "Label5",  "Label4",  "Label3",  "Label26", "Label25", "Label24", "Label23",

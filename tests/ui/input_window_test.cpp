@@ -58,9 +58,9 @@ TEST_F(InputWindowTest, ControlsCarryTheirSettings) {
     auto& bar = Find<QProgressBar>("PercentageComplete");
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
     EXPECT_EQ(bar.value(), bar.minimum());
-    EXPECT_EQ(window->PercentageComplete().Min(), 0.0f);
-    EXPECT_EQ(window->PercentageComplete().Max(), 100.0f);
-    EXPECT_EQ(window->PercentageComplete().Value(), 0.0f);
+    EXPECT_EQ(window->Progress().Min(), 0.0f);
+    EXPECT_EQ(window->Progress().Max(), 100.0f);
+    EXPECT_EQ(window->Progress().Value(), 0.0f);
 }
 
 TEST_F(InputWindowTest, StartsWithFocusInTheTextAndTabsThroughTheButtons) {
@@ -100,8 +100,8 @@ TEST_F(InputWindowTest, AnalysesTheWorkedExampleThroughTheRealWindows) {
     EXPECT_EQ(results->CountBox(27).text(), QStringLiteral(" 2"));
     EXPECT_TRUE(results->isVisible());
 
-    EXPECT_EQ(window->PercentageComplete().Max(), 5.0f);
-    EXPECT_EQ(window->PercentageComplete().Value(), 5.0f);
+    EXPECT_EQ(window->Progress().Max(), 5.0f);
+    EXPECT_EQ(window->Progress().Value(), 5.0f);
     auto& bar = Find<QProgressBar>("PercentageComplete");
     EXPECT_EQ(bar.value(), bar.maximum()) << "the bar stays full after the run";
     EXPECT_EQ(BoxText(), u"Aa b!") << "the analysis leaves the text alone";
@@ -118,7 +118,7 @@ TEST_F(InputWindowTest, EmptyTextOnlyWarns) {
     EXPECT_EQ(messages[0].title, "User intervention required");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_EQ(window->Results().Window(), nullptr);
-    EXPECT_EQ(window->PercentageComplete().Max(), 100.0f);
+    EXPECT_EQ(window->Progress().Max(), 100.0f);
 }
 
 TEST_F(InputWindowTest, ReadsTheTextWithEveryLineBreakAsCrLf) {

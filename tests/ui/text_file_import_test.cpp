@@ -111,7 +111,7 @@ TEST_F(TextFileImportTest, FailuresLeaveTheTextBoxAsItWas) {
 TEST_F(TextFileImportTest, AFileDeletedBetweenTheDialogAndTheOpenIsNotFound) {
     const std::string path = WriteFile("gone.txt", "soon gone");
     window->ReplaceInputText(u"kept");
-    CommonDialog::SetResponder([&path](const QStringList&) {
+    OpenFileDialog::SetResponder([&path](const QStringList&) {
         fs::remove(path);
         return std::optional<std::string>(path);
     });
@@ -142,7 +142,7 @@ TEST_F(TextFileImportTest, AFailedReadClosesTheFileAndTheNextImportWorks) {
 }
 
 TEST_F(TextFileImportTest, ANegativeFailureNumberHasNoBlankBeforeIt) {
-    CommonDialog::SetResponder([](const QStringList&) -> std::optional<std::string> {
+    OpenFileDialog::SetResponder([](const QStringList&) -> std::optional<std::string> {
         throw Failure(-7, "Strange trouble");
     });
     Click("cmdOpen");

@@ -8,17 +8,17 @@
 
 #include "analysis/failure.h"
 #include "tests/ui/window_test.h"
-#include "ui/common_dialog.h"
 #include "ui/message_box.h"
-#include "ui/progress_bar.h"
+#include "ui/open_file_dialog.h"
+#include "ui/progress_throttle.h"
 #include "ui/twips.h"
 
 namespace tallywick::ui {
 namespace {
 
-class ProgressBarTest : public testing::Test {
+class ProgressThrottleTest : public testing::Test {
 protected:
-    ProgressBarTest() {
+    ProgressThrottleTest() {
         widget.resize(505, 17);
         QObject::connect(&widget, &QProgressBar::valueChanged, &widget,
                          [this](int value) { shownValues.push_back(value); });
@@ -28,8 +28,8 @@ protected:
     std::vector<int> shownValues;
 };
 
-TEST_F(ProgressBarTest, TakesEveryValueAndShowsTheLast) {
-    ProgressBar bar(widget);
+TEST_F(ProgressThrottleTest, TakesEveryValueAndShowsTheLast) {
+    ProgressThrottle bar(widget);
     constexpr int kLength = 1'000'000;
     bar.SetMin(0);
     bar.SetMax(kLength);
@@ -50,8 +50,8 @@ TEST_F(ProgressBarTest, TakesEveryValueAndShowsTheLast) {
     EXPECT_EQ(widget.value(), 0);
 }
 
-TEST_F(ProgressBarTest, MovesVisiblyThroughALongRun) {
-    ProgressBar bar(widget);
+TEST_F(ProgressThrottleTest, MovesVisiblyThroughALongRun) {
+    ProgressThrottle bar(widget);
     bar.SetMin(0);
     bar.SetMax(100);
     shownValues.clear();
@@ -62,6 +62,16 @@ TEST_F(ProgressBarTest, MovesVisiblyThroughALongRun) {
     EXPECT_GE(shownValues.size(), 10u);
     EXPECT_TRUE(std::is_sorted(shownValues.begin(), shownValues.end()));
     EXPECT_EQ(shownValues.back(), widget.maximum());
+}
+
+TEST_F(ProgressThrottleTest, KeepsOneStepPerPixelWhenTheBarIsResized) {
+    widget.show();  // a hidden widget gets its resize event only when shown
+    ProgressThrottle bar(widget);
+    bar.SetMax(1000);
+    bar.SetValue(250);
+    widget.resize(1010, 17);
+    EXPECT_EQ(widget.maximum(), qRound(1010 * widget.devicePixelRatioF()));
+    EXPECT_EQ(widget.value(), widget.maximum() / 4) << "the fill keeps its place";
 }
 
 TEST(Twips, ControlsRefuseANegativeSize) {
@@ -77,10 +87,10 @@ TEST(Twips, ControlsRefuseANegativeSize) {
     EXPECT_EQ(ControlPlace(control), QRectF(15, 30, 150, 75));
 }
 
-TEST(CommonDialog, OffersTheFilterEntriesInOrder) {
-    EXPECT_EQ(CommonDialog::NameFilters("Text files (*.txt)|*.txt|All files (*.*)|*.*"),
+TEST(OpenFileDialog, OffersTheFilterEntriesInOrder) {
+    EXPECT_EQ(OpenFileDialog::NameFilters("Text files (*.txt)|*.txt|All files (*.*)|*.*"),
               (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
-    EXPECT_EQ(CommonDialog::NameFilters("Logs|*.log;*.txt"),
+    EXPECT_EQ(OpenFileDialog::NameFilters("Logs|*.log;*.txt"),
               QStringList{QStringLiteral("Logs (*.log *.txt)")});
 }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/common_dialog.h"
 #include "ui/input_window.h"
 #include "ui/message_box.h"
+#include "ui/open_file_dialog.h"
 #include "ui/text_box_text.h"
 
 namespace tallywick::ui {
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         SetMessageBoxResponder(
             [this](const MessageBoxRequest& request) { messages.push_back(request); });
-        CommonDialog::SetResponder([this](const QStringList& nameFilters) {
+        OpenFileDialog::SetResponder([this](const QStringList& nameFilters) {
             offeredFilters = nameFilters;
             ++dialogsShown;
             return dialogAnswer;
@@ -38,7 +38,7 @@ protected:
 
     void TearDown() override {
         SetMessageBoxResponder({});
-        CommonDialog::SetResponder({});
+        OpenFileDialog::SetResponder({});
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window outlived the test";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QTimer>
 #include <chrono>
 
@@ -7,15 +8,18 @@ class QProgressBar;
 
 namespace tallywick::ui {
 
-// A horizontal progress bar with real Min, Max and Value. It takes every value
-// and reads back the last one, but passes a value on to the screen only when
-// the fill would grow or shrink by a pixel, and then at most once a frame
+// Gives a QProgressBar real Min, Max and Value. It takes every value and
+// reads back the last one, but passes a value on to the bar only when the
+// fill would grow or shrink by a device pixel, and then at most once a frame
 // unless the bar becomes full or empty: a repaint per character would make a
 // long analysis take minutes, and one per pixel still costs a short one a
-// fifth of its time. A fill held back is shown a frame later.
-class ProgressBar {
+// fifth of its time. A fill held back is shown a frame later. The steps
+// follow the bar's width whenever it changes.
+class ProgressThrottle final : public QObject {
+    Q_OBJECT
+
 public:
-    explicit ProgressBar(QProgressBar& bar);
+    explicit ProgressThrottle(QProgressBar& bar);
 
     float Min() const { return min_; }
     float Max() const { return max_; }
@@ -31,6 +35,9 @@ public:
             ShowIfDue();
         }
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int StepOf(float value) const {

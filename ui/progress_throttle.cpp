@@ -1,5 +1,6 @@
-#include "ui/progress_bar.h"
+#include "ui/progress_throttle.h"
 
+#include <QEvent>
 #include <QProgressBar>
 #include <algorithm>
 
@@ -11,27 +12,35 @@ constexpr std::chrono::milliseconds kFrame(10);
 
 }  // namespace
 
-ProgressBar::ProgressBar(QProgressBar& bar) : bar_(bar) {
+ProgressThrottle::ProgressThrottle(QProgressBar& bar) : bar_(bar) {
     heldBack_.setSingleShot(true);
     heldBack_.setInterval(kFrame);
     QObject::connect(&heldBack_, &QTimer::timeout, &bar_, [this] { Show(); });
     bar_.setOrientation(Qt::Horizontal);
     bar_.setInvertedAppearance(false);
     bar_.setTextVisible(false);
+    bar_.installEventFilter(this);
     RangeChanged();
 }
 
-void ProgressBar::SetMin(float min) {
+bool ProgressThrottle::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &bar_ && event->type() == QEvent::Resize) {
+        RangeChanged();
+    }
+    return false;
+}
+
+void ProgressThrottle::SetMin(float min) {
     min_ = min;
     RangeChanged();
 }
 
-void ProgressBar::SetMax(float max) {
+void ProgressThrottle::SetMax(float max) {
     max_ = max;
     RangeChanged();
 }
 
-void ProgressBar::RangeChanged() {
+void ProgressThrottle::RangeChanged() {
     steps_ = std::max(1, qRound(bar_.width() * bar_.devicePixelRatioF()));
     bar_.setRange(0, steps_);
     const float span = max_ - min_;
@@ -40,7 +49,7 @@ void ProgressBar::RangeChanged() {
     Show();
 }
 
-void ProgressBar::ShowIfDue() {
+void ProgressThrottle::ShowIfDue() {
     if (step_ == 0 || step_ == steps_ || std::chrono::steady_clock::now() - shownAt_ >= kFrame) {
         Show();
     } else if (!heldBack_.isActive()) {
@@ -48,7 +57,7 @@ void ProgressBar::ShowIfDue() {
     }
 }
 
-void ProgressBar::Show() {
+void ProgressThrottle::Show() {
     heldBack_.stop();
     shownAt_ = std::chrono::steady_clock::now();
     bar_.setValue(step_);

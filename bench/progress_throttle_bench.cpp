@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "ui/progress_bar.h"
+#include "ui/progress_throttle.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     QObject::connect(&widget, &QProgressBar::valueChanged, &widget, [&] { ++repaints; });
 
     constexpr long kCharacters = 10'000'000;
-    tallywick::ui::ProgressBar bar(widget);
+    tallywick::ui::ProgressThrottle bar(widget);
     bar.SetMin(0);
     bar.SetMax(kCharacters);
     repaints = 0;

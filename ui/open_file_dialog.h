@@ -13,9 +13,9 @@ namespace tallywick::ui {
 
 // The open-file dialog. Like the dialog users know, it accepts a typed name
 // of a file that does not exist: the open that follows reports it.
-class CommonDialog final : public OpenDialog {
+class OpenFileDialog final : public OpenDialog {
 public:
-    explicit CommonDialog(QWidget& owner) : owner_(owner) {}
+    explicit OpenFileDialog(QWidget& owner) : owner_(owner) {}
 
     void SetFilter(const std::string& filter) override { filter_ = filter; }
     void SetCancelError(bool cancelError) override { cancelError_ = cancelError; }

@@ -1,4 +1,4 @@
-#include "ui/common_dialog.h"
+#include "ui/open_file_dialog.h"
 
 #include <QFileDialog>
 
@@ -8,8 +8,8 @@ namespace tallywick::ui {
 
 namespace {
 
-CommonDialog::Responder& TheResponder() {
-    static CommonDialog::Responder responder;
+OpenFileDialog::Responder& TheResponder() {
+    static OpenFileDialog::Responder responder;
     return responder;
 }
 
@@ -26,7 +26,7 @@ QString QtPattern(const QString& pattern) {
 
 }  // namespace
 
-QStringList CommonDialog::NameFilters(const std::string& filter) {
+QStringList OpenFileDialog::NameFilters(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype at = 0; at + 1 < parts.size(); at += 2) {
@@ -42,9 +42,9 @@ QStringList CommonDialog::NameFilters(const std::string& filter) {
     return filters;
 }
 
-void CommonDialog::SetResponder(Responder responder) { TheResponder() = std::move(responder); }
+void OpenFileDialog::SetResponder(Responder responder) { TheResponder() = std::move(responder); }
 
-std::optional<std::string> CommonDialog::AskUser() const {
+std::optional<std::string> OpenFileDialog::AskUser() const {
     const QStringList nameFilters = NameFilters(filter_);
     if (TheResponder()) {
         return TheResponder()(nameFilters);
@@ -59,7 +59,7 @@ std::optional<std::string> CommonDialog::AskUser() const {
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
-void CommonDialog::ShowOpen() {
+void OpenFileDialog::ShowOpen() {
     const std::optional<std::string> chosen = AskUser();
     if (!chosen) {
         if (cancelError_) {
