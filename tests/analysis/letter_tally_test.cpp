@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/number_text.h"
+#include "tests/support/named_rows.h"
 
 namespace tallywick {
 namespace {
@@ -88,6 +89,8 @@ TEST(TallyLetters, ALoneSurrogateIsOneMiscCharacter) {
     EXPECT_EQ(counts[kMiscIndex], 2);
 }
 
+using testing_rows::PrintTo;
+
 struct ShareCase {
     const char* name;
     std::int32_t count;
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   " .00001"},
         // A text without any letter: every share is 0 instead of 0 / 0.
         ShareCase{"NoLetterAtAll", 0, 0, 0.0, 0.0, " 0", " 0"}),
-    [](const testing::TestParamInfo<ShareCase>& info) { return info.param.name; });
+    testing_rows::RowName<ShareCase>);
 
 }  // namespace
 }  // namespace tallywick

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/named_rows.h"
+
 namespace tallywick {
 namespace {
 
@@ -18,6 +20,8 @@ std::vector<std::string> ItemsOf(std::string_view text) {
     }
     return items;
 }
+
+using testing_rows::PrintTo;
 
 struct ItemCase {
     const char* name;
@@ -52,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"CommaAtLineEndGivesAnEmptyItem", "a,\r\nb", {"a", "", "b"}},
         ItemCase{"CommaAtTheEndOfTheFile", "a,", {"a"}},
         ItemCase{"ControlBytesAreCharacters", "a\0b\x01,c"sv, {std::string("a\0b\x01", 4), "c"}}),
-    [](const testing::TestParamInfo<ItemCase>& info) { return info.param.name; });
+    testing_rows::RowName<ItemCase>);
 
 TEST(ItemReader, WorksOnUtf16) {
     ItemReader<char16_t> reader(u"\"\u00e9,1\",2\r\n");

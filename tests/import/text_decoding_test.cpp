@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/named_rows.h"
+
 namespace tallywick {
 namespace {
 
@@ -13,6 +15,8 @@ std::u16string Decoded(std::string_view bytes) {
     AppendDecoded(text, bytes.substr(detected.byteOrderMarkSize), detected.encoding);
     return text;
 }
+
+using testing_rows::PrintTo;
 
 struct DecodingCase {
     const char* name;
@@ -64,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::u16string(u"a\0\x01\x1f"
                                                 "b",
                                                 5)}),
-    [](const testing::TestParamInfo<DecodingCase>& info) { return info.param.name; });
+    testing_rows::RowName<DecodingCase>);
 
 }  // namespace
 }  // namespace tallywick

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/failure.h"
+#include "tests/support/named_rows.h"
 
 namespace tallywick::ui {
 namespace {
@@ -122,6 +123,8 @@ private:
     int depth_ = 0;
 };
 
+using testing_rows::PrintTo;
+
 struct DragCase {
     const char* name;
     float outerWidth, outerHeight;        // where the user leaves the frame
@@ -158,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"ClientExactlyAtTheLimit", 7935, 4575, 7935, 4575, 5890, 3515, 7590, 3715, 0},
         DragCase{"TooNarrow", 3700, 4680, 3675, 4680, 1630, 3620, 3330, 3820, 1},
         DragCase{"TooSmallBothWays", 1000, 1000, 3675, 4065, 1630, 3005, 3330, 3205, 2}),
-    [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+    testing_rows::RowName<DragCase>);
 
 TEST(InputWindowLayout, MinimisedOnlyTheBarMovesAndRestoringLaysOutAgain) {
     FramedWindow window(7935, 4680);

@@ -1,9 +1,11 @@
 // GoogleTest main for the window tests: one QApplication for the whole run,
-// headless unless a platform is chosen.
+// headless unless a platform is chosen, and no modal window left to hang it.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "tests/ui/modal_watchdog.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -11,5 +13,8 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    const tallywick::ui::ModalWatchdog watchdog(std::chrono::seconds(5), [](const QWidget& modal) {
+        ADD_FAILURE() << "a modal window was left open: " << modal.windowTitle().toStdString();
+    });
     return RUN_ALL_TESTS();
 }
