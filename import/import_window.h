@@ -28,7 +28,8 @@ public:
 
     virtual OpenDialog& WinCommon() = 0;
     // The whole text of the text box, line breaks as CR LF. The view stays
-    // valid until the command that read it returns.
+    // valid until the command that read it returns or the text is replaced,
+    // whichever comes first: a large text is not held twice.
     virtual std::u16string_view ReadInputText() = 0;
     // Replaces the whole text of the text box at once. Takes the text over,
     // so that a large one is not held twice while the box takes it.
