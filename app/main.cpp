@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallywick"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tallywick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallywick.Tallywick"));
     QApplication::setWindowIcon(tallywick::ui::ProgramIcon());
 
     tallywick::ui::InputWindow frmInput;

@@ -1,27 +1,28 @@
 #include "ui/pictures.h"
 
 #include <QPixmap>
+#include <span>
 
-#include "ui/pictures/open_folder_16.xpm"
-#include "ui/pictures/open_folder_32.xpm"
-#include "ui/pictures/pen_16.xpm"
-#include "ui/pictures/pen_32.xpm"
+#include "ui/pictures/drawings.h"
 
 namespace tallywick::ui {
 
 namespace {
 
-QIcon IconOf(const char* const* large, const char* const* small) {
+// Every size drawn goes in, so a screen with twice the pixels gets the larger
+// drawing rather than an enlarged small one.
+QIcon IconOf(std::span<const pictures::Drawing> drawings) {
     QIcon icon;
-    icon.addPixmap(QPixmap(large));
-    icon.addPixmap(QPixmap(small));
+    for (const pictures::Drawing drawing : drawings) {
+        icon.addPixmap(QPixmap(drawing));
+    }
     return icon;
 }
 
 }  // namespace
 
-QIcon ProgramIcon() { return IconOf(pen_32_xpm, pen_16_xpm); }
+QIcon ProgramIcon() { return IconOf(pictures::kPen); }
 
-QIcon OpenFolderIcon() { return IconOf(open_folder_32_xpm, open_folder_16_xpm); }
+QIcon OpenFolderIcon() { return IconOf(pictures::kOpenFolder); }
 
 }  // namespace tallywick::ui
