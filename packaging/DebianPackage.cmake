@@ -6,9 +6,9 @@ set(CPACK_PACKAGE_VENDOR "The Tallywick developers")
 set(CPACK_PACKAGE_CONTACT "The Tallywick developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "count how often each letter occurs in a text")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tallywick tells how often each letter A-Z occurs in a text. Type, paste or \
-import a text, press Analyse, and get the count of every letter and its share \
-of all letters in a result window and as a tab-separated report on the \
+    "Tallywick tells how often each letter A-Z occurs in a text. Type, paste or
+import a text, press Analyse, and get the count of every letter and its share
+of all letters in a result window and as a tab-separated report on the
 clipboard. From a terminal, tallywick --report counts files without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
