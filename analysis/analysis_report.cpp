@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kLinePairOffset = 13;
 
-void AppendLetterColumn(std::string& report, const LetterCounts& counts, std::int32_t letterTotal,
+void AppendLetterColumn(std::string& report, const LetterCounts64& counts, std::int64_t letterTotal,
                         int index) {
     report += static_cast<char>('A' + index - 1);
     report += static_cast<char>('a' + index - 1);
@@ -21,7 +21,7 @@ void AppendLetterColumn(std::string& report, const LetterCounts& counts, std::in
 
 }  // namespace
 
-std::string BuildAnalysisReport(const LetterCounts& counts, std::int32_t letterTotal) {
+std::string BuildAnalysisReport(const LetterCounts64& counts, std::int64_t letterTotal) {
     std::string report;
     report.reserve(512);
     report += "Ltr  #\t  %\t\tLtr #\t  %\r\n";

@@ -25,4 +25,15 @@ inline constexpr int kMiscIndex = 27;
 // Counts 1..26 are the letters A/a..Z/z, count 27 every other character.
 using LetterCounts = OneBasedArray<std::int32_t, kMiscIndex>;
 
+// The same counts for a corpus of any size, such as the command line counts.
+using LetterCounts64 = OneBasedArray<std::int64_t, kMiscIndex>;
+
+constexpr LetterCounts64 Widened(const LetterCounts& counts) {
+    LetterCounts64 wide;
+    for (int index = 1; index <= kMiscIndex; ++index) {
+        wide[index] = counts[index];
+    }
+    return wide;
+}
+
 }  // namespace tallywick

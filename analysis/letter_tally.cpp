@@ -21,7 +21,7 @@ std::int32_t CharacterLength(std::u16string_view text) {
     return static_cast<std::int32_t>(length);
 }
 
-double ReportShare(std::int32_t count, std::int32_t letterTotal) {
+double ReportShare(std::int64_t count, std::int64_t letterTotal) {
     if (letterTotal == 0) {
         return 0.0;
     }
@@ -31,7 +31,7 @@ double ReportShare(std::int32_t count, std::int32_t letterTotal) {
     return truncated / 100.0;
 }
 
-double TableShare(std::int32_t count, std::int32_t letterTotal) {
+double TableShare(std::int64_t count, std::int64_t letterTotal) {
     if (letterTotal == 0) {
         return 0.0;
     }

@@ -79,12 +79,23 @@ constexpr std::int32_t LetterTotal(std::int32_t length, const LetterCounts& coun
     return length - counts[kMiscIndex];
 }
 
+// The letter total of a corpus: the sum of the 26 letter counts.
+constexpr std::int64_t LetterTotal(const LetterCounts64& counts) {
+    std::int64_t total = 0;
+    for (int index = 1; index <= kLetterCount; ++index) {
+        total += counts[index];
+    }
+    return total;
+}
+
 // The share for the clipboard report: truncated to two decimals, in exactly
-// these four IEEE double steps. 0 when the text has no letter at all.
-double ReportShare(std::int32_t count, std::int32_t letterTotal);
+// these four IEEE double steps. 0 when the text has no letter at all. Every
+// count up to 2^53 converts to a double exactly, so 32-bit and 64-bit counts
+// give the same shares.
+double ReportShare(std::int64_t count, std::int64_t letterTotal);
 
 // The share for the result window: (count / total) * 100, not cut.
 // 0 when the text has no letter at all.
-double TableShare(std::int32_t count, std::int32_t letterTotal);
+double TableShare(std::int64_t count, std::int64_t letterTotal);
 
 }  // namespace tallywick

@@ -1,44 +1,50 @@
-// Start-up: the main window is shown and the event loop runs until the last
-// window is closed or Exit is pressed.
+// Start-up: reads the command line and hands over to the window program or
+// to the command line's report.
 
-#include <QApplication>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
-#include "ui/input_window.h"
-#include "ui/pictures.h"
+#include "cli/command_line.h"
+#include "cli/help_text.h"
+#include "cli/report_command.h"
+#include "cli/terminal.h"
+#include "cli/utf8_arguments.h"
+
+#ifdef TALLYWICK_HAS_WINDOWS
+#include "app/window_program.h"
+#endif
 
 namespace {
 
-// Without a display Qt would abort with a page of platform plugin errors.
-bool DisplayIsMissing() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM");
-#else
-    return false;
-#endif
+int Print(std::FILE* stream, const std::string& text, int status) {
+    tallywick::cli::UseBinaryMode(stream);
+    std::fputs(text.c_str(), stream);
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (DisplayIsMissing()) {
-        std::fputs(
-            "Tallywick needs a graphical display, and none is available "
-            "(DISPLAY and WAYLAND_DISPLAY are not set).\n",
-            stderr);
-        return 1;
+    using namespace tallywick::cli;
+    const CommandLine command = ParseCommandLine(Utf8Arguments(argc, argv));
+    switch (command.action) {
+        case Action::Help:
+            return Print(stdout, HelpText(), 0);
+        case Action::Version:
+            return Print(stdout, VersionText(), 0);
+        case Action::UsageError:
+            return Print(stderr, "tallywick: " + command.problem + "\n" + UsageText(), 2);
+        case Action::Report:
+            return RunReport(command);
+        case Action::OpenWindow:
+            break;
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tallywick"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallywick.Tallywick"));
-    QApplication::setWindowIcon(tallywick::ui::ProgramIcon());
-
-    tallywick::ui::InputWindow frmInput;
-    frmInput.show();
-    return QApplication::exec();
+#ifdef TALLYWICK_HAS_WINDOWS
+    return tallywick::RunWindowProgram(argc, argv, command.files, command.toolkitPlatform);
+#else
+    return Print(stderr,
+                 "tallywick: the windows are not built into this program; "
+                 "use --report to count files.\n",
+                 1);
+#endif
 }

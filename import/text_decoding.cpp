@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "import/utf8_sequence.h"
+
 namespace tallywick {
 
 namespace {
@@ -25,42 +27,9 @@ std::uint8_t ByteAt(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint8_t>(bytes[at]);
 }
 
-bool IsContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
-
-// Length of the valid UTF-8 sequence at `at`, or 0 where it is not valid.
-std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
-    const std::uint8_t lead = ByteAt(bytes, at);
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (at + length > bytes.size()) {
-        return 0;
-    }
-    const std::uint8_t second = ByteAt(bytes, at + 1);
-    if (second < low || second > high) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < length; ++k) {
-        if (!IsContinuation(ByteAt(bytes, at + k))) {
-            return 0;
-        }
-    }
-    return length;
+char16_t Windows1252Character(std::uint8_t byte) {
+    return (byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80]
+                                         : static_cast<char16_t>(byte);
 }
 
 // True when the eight bytes at `at` are all ASCII.
@@ -100,8 +69,11 @@ private:
 };
 
 void AppendUtf8(std::u16string& text, std::string_view bytes) {
-    // A UTF-8 sequence never gives more UTF-16 units than it has bytes.
+    // A byte never gives more than one UTF-16 unit, nor a sequence more units
+    // than it has bytes.
     TextWriter writer(text, bytes.size());
+    const auto* const data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const std::uint8_t* const end = data + bytes.size();
     std::size_t at = 0;
     while (at < bytes.size()) {
         if (at + 8 <= bytes.size() && EightAsciiBytes(bytes, at)) {
@@ -112,27 +84,23 @@ void AppendUtf8(std::u16string& text, std::string_view bytes) {
             continue;
         }
         const std::uint8_t lead = ByteAt(bytes, at);
-        if (lead < 0x80) {
+        const int length = Utf8SequenceLength(data + at, end);
+        if (length == 1) {
             writer.Put(lead);
             ++at;
             continue;
         }
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (length <= 0) {  // cut off by the end of the bytes is not complete
+            writer.Put(Windows1252Character(lead));
+            ++at;
+            continue;
+        }
         char32_t code = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            code = (code << 6) | (ByteAt(bytes, at + k) & 0x3F);
+        for (int k = 1; k < length; ++k) {
+            code = (code << 6) | (ByteAt(bytes, at + static_cast<std::size_t>(k)) & 0x3F);
         }
         writer.PutCodePoint(code);
-        at += length;
-    }
-}
-
-void AppendWindows1252(std::u16string& text, std::string_view bytes) {
-    TextWriter writer(text, bytes.size());
-    for (char c : bytes) {
-        const std::uint8_t byte = static_cast<std::uint8_t>(c);
-        writer.Put((byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80]
-                                                 : static_cast<char16_t>(byte));
+        at += static_cast<std::size_t>(length);
     }
 }
 
@@ -152,28 +120,8 @@ void AppendUtf16(std::u16string& text, std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        if (at + 8 <= bytes.size() && EightAsciiBytes(bytes, at)) {
-            at += 8;
-            continue;
-        }
-        if (ByteAt(bytes, at) < 0x80) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = Utf8SequenceLength(bytes, at);
-        if (length == 0) {
-            return false;
-        }
-        at += length;
-    }
-    return true;
-}
-
 DetectedEncoding DetectEncoding(std::string_view bytes) {
-    if (StartsWith(bytes, "\xEF\xBB\xBF") && IsValidUtf8(bytes.substr(3))) {
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) {
         return {TextEncoding::Utf8, 3};
     }
     if (StartsWith(bytes, "\xFF\xFE")) {
@@ -182,16 +130,13 @@ DetectedEncoding DetectEncoding(std::string_view bytes) {
     if (StartsWith(bytes, "\xFE\xFF")) {
         return {TextEncoding::Utf16BigEndian, 2};
     }
-    return {IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252, 0};
+    return {TextEncoding::Utf8, 0};
 }
 
 void AppendDecoded(std::u16string& text, std::string_view bytes, TextEncoding encoding) {
     switch (encoding) {
         case TextEncoding::Utf8:
             AppendUtf8(text, bytes);
-            break;
-        case TextEncoding::Windows1252:
-            AppendWindows1252(text, bytes);
             break;
         case TextEncoding::Utf16LittleEndian:
             AppendUtf16(text, bytes, false);

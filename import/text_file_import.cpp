@@ -8,10 +8,6 @@ namespace tallywick {
 
 namespace {
 
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 // The text box's new text: the old text, CR LF, every item of the file each
 // followed by CR LF, and one more CR LF. The items are gathered straight
 // behind the old text, so the file's text is never held twice.
@@ -39,7 +35,7 @@ void ImportTextFile(ImportWindow& window, OpenDialog& dialog) {
         dialog.SetFilter(kImportFilter);
         dialog.SetCancelError(true);
         dialog.ShowOpen();
-        window.ReplaceInputText(TextWithImport(window, PathOf(dialog.FileName())));
+        window.ReplaceInputText(TextWithImport(window, PathFromUtf8(dialog.FileName())));
         window.ShowMessage(dialog.FileName() + "\rhas been imported sucessfully",
                            MessageStyle::NoIcon, "File import");
     } catch (const std::exception& exception) {

@@ -1,6 +1,5 @@
 #include "import/text_file_input.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "analysis/failure.h"
@@ -25,7 +24,7 @@ namespace fs = std::filesystem;
 
 }  // namespace
 
-std::string ReadFileBytes(const fs::path& path) {
+std::ifstream OpenFileForReading(const fs::path& path) {
     if (path.empty()) {
         throw Failure(failures::kPathFileAccessError);
     }
@@ -35,22 +34,37 @@ std::string ReadFileBytes(const fs::path& path) {
         // A folder, or a device or pipe that may never end.
         throw Failure(failures::kPathFileAccessError);
     }
-
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open()) {
         RaiseOpenFailure(path);
     }
+    return file;
+}
+
+std::size_t ReadChunk(std::istream& input, char* buffer, std::size_t size) {
+    input.read(buffer, static_cast<std::streamsize>(size));
+    if (input.bad()) {
+        throw Failure(failures::kDeviceIoError);
+    }
+    return static_cast<std::size_t>(input.gcount());
+}
+
+fs::path PathFromUtf8(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string ReadFileBytes(const fs::path& path) {
+    std::ifstream file = OpenFileForReading(path);
     // Read straight into the text's own memory; a file that grows while it
     // is read is read on to its end.
+    std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::size_t filled = static_cast<std::size_t>(file.gcount());
+    std::size_t filled = ReadChunk(file, bytes.data(), bytes.size());
     constexpr std::size_t kChunk = 1 << 16;
     while (file && file.peek() != std::ifstream::traits_type::eof()) {
         bytes.resize(filled + kChunk);
-        file.read(bytes.data() + filled, kChunk);
-        filled += static_cast<std::size_t>(file.gcount());
+        filled += ReadChunk(file, bytes.data() + filled, kChunk);
     }
     if (file.bad()) {
         throw Failure(failures::kDeviceIoError);

@@ -5,6 +5,8 @@
 // happens in between, so a failed import never leaves it open.
 
 #include <filesystem>
+#include <fstream>
+#include <istream>
 #include <string>
 #include <variant>
 
@@ -18,6 +20,16 @@ namespace tallywick {
 // denied", 75 "Path/File access error" (a folder, a device, a pipe),
 // 57 "Device I/O error" (a read that fails).
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Opens a file to read its bytes, raising the failures of ReadFileBytes.
+std::ifstream OpenFileForReading(const std::filesystem::path& path);
+
+// The next bytes of an input, as many as fit or as are left; 0 at its end.
+// Raises 57 "Device I/O error" when the read fails.
+std::size_t ReadChunk(std::istream& input, char* buffer, std::size_t size);
+
+// A path named in UTF-8, whatever the system's own encoding of names.
+std::filesystem::path PathFromUtf8(const std::string& utf8);
 
 class TextFileInput {
 public:

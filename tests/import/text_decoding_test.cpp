@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "import/item_reader.h"
+#include "import/text_file_input.h"
 #include "tests/support/named_rows.h"
 
 namespace tallywick {
@@ -34,41 +36,76 @@ TEST_P(Decoding, GivesTheTextAUserExpects) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextDecoding, Decoding,
-    testing::Values(DecodingCase{"Ascii", "Hello, 1\r\n", TextEncoding::Utf8, u"Hello, 1\r\n"},
-                    DecodingCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
-                                 TextEncoding::Utf8, u"caf\u00e9 \u20ac \U0001F600"},
-                    DecodingCase{"Utf8ByteOrderMarkDropped", "\xEF\xBB\xBFok", TextEncoding::Utf8,
-                                 u"ok"},
-                    DecodingCase{"Utf16LittleEndian",
-                                 "\xFF\xFE"
-                                 "a\0\xE9\0"sv,
-                                 TextEncoding::Utf16LittleEndian, u"a\u00e9"},
-                    DecodingCase{"Utf16BigEndian", "\xFE\xFF\0a\x20\xAC"sv,
-                                 TextEncoding::Utf16BigEndian, u"a\u20ac"},
-                    DecodingCase{"Utf16OddLastByte",
-                                 "\xFF\xFE"
-                                 "a\0b"sv,
-                                 TextEncoding::Utf16LittleEndian, u"a\uFFFD"},
-                    DecodingCase{"Windows1252", "caf\xE9 \x80 \x93x\x94", TextEncoding::Windows1252,
-                                 u"caf\u00e9 \u20ac \u201cx\u201d"},
-                    DecodingCase{"UnassignedBytesKeepTheirValue", "\x81\x8D\x8F\x90\x9D",
-                                 TextEncoding::Windows1252, u"\u0081\u008d\u008f\u0090\u009d"},
-                    DecodingCase{"OverlongUtf8IsNotUtf8", "\xC0\xAF", TextEncoding::Windows1252,
-                                 u"\u00c0\u00af"},
-                    DecodingCase{"EncodedSurrogateIsNotUtf8", "\xED\xA0\x80",
-                                 TextEncoding::Windows1252, u"\u00ed\u00a0\u20ac"},
-                    DecodingCase{"TruncatedUtf8IsNotUtf8", "ab\xE2\x82", TextEncoding::Windows1252,
-                                 u"ab\u00e2\u201a"},
-                    DecodingCase{"ByteOrderMarkBeforeInvalidUtf8", "\xEF\xBB\xBF\xFF",
-                                 TextEncoding::Windows1252, u"\u00ef\u00bb\u00bf\u00ff"},
-                    DecodingCase{"NulAndControlBytesStay",
-                                 "a\0\x01\x1F"
-                                 "b"sv,
-                                 TextEncoding::Utf8,
-                                 std::u16string(u"a\0\x01\x1f"
-                                                "b",
-                                                5)}),
+    testing::Values(
+        DecodingCase{"Ascii", "Hello, 1\r\n", TextEncoding::Utf8, u"Hello, 1\r\n"},
+        DecodingCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", TextEncoding::Utf8,
+                     u"caf\u00e9 \u20ac \U0001F600"},
+        DecodingCase{"Utf8ByteOrderMarkDropped", "\xEF\xBB\xBFok", TextEncoding::Utf8, u"ok"},
+        DecodingCase{"Utf16LittleEndian",
+                     "\xFF\xFE"
+                     "a\0\xE9\0"sv,
+                     TextEncoding::Utf16LittleEndian, u"a\u00e9"},
+        DecodingCase{"Utf16BigEndian", "\xFE\xFF\0a\x20\xAC"sv, TextEncoding::Utf16BigEndian,
+                     u"a\u20ac"},
+        DecodingCase{"Utf16OddLastByte",
+                     "\xFF\xFE"
+                     "a\0b"sv,
+                     TextEncoding::Utf16LittleEndian, u"a\uFFFD"},
+        DecodingCase{"Windows1252", "caf\xE9 \x80 \x93x\x94", TextEncoding::Utf8,
+                     u"caf\u00e9 \u20ac \u201cx\u201d"},
+        DecodingCase{"UnassignedBytesKeepTheirValue", "\x81\x8D\x8F\x90\x9D", TextEncoding::Utf8,
+                     u"\u0081\u008d\u008f\u0090\u009d"},
+        DecodingCase{"Utf8WithAStrayByteKeepsItsCharacters",
+                     "na\xC3\xAFve caf\xC3\xA9 \xA3", TextEncoding::Utf8,
+                     u"na\u00efve caf\u00e9 \u00a3"},
+        DecodingCase{"StrayByteBetweenSequences", "\xC3\xA9\xA3\xC3\xA9", TextEncoding::Utf8,
+                     u"\u00e9\u00a3\u00e9"},
+        DecodingCase{"LeadByteBeforeAscii", "\xC3(", TextEncoding::Utf8, u"\u00c3("},
+        DecodingCase{"OverlongFormIsTwoBytes", "\xC0\xAF", TextEncoding::Utf8, u"\u00c0\u00af"},
+        DecodingCase{"EncodedSurrogateIsThreeBytes", "\xED\xA0\x80", TextEncoding::Utf8,
+                     u"\u00ed\u00a0\u20ac"},
+        DecodingCase{"AboveU10FFFFIsFourBytes", "\xF4\x90\x80\x80", TextEncoding::Utf8,
+                     u"\u00f4\u0090\u20ac\u20ac"},
+        DecodingCase{"SequenceCutByTheEnd", "ab\xE2\x82", TextEncoding::Utf8, u"ab\u00e2\u201a"},
+        DecodingCase{"SequenceCutByAnotherLead", "\xE2\x82\xE2\x82\xAC", TextEncoding::Utf8,
+                     u"\u00e2\u201a\u20ac"},
+        DecodingCase{"ByteOrderMarkBeforeAStrayByte", "\xEF\xBB\xBF\xFF", TextEncoding::Utf8,
+                     u"\u00ff"},
+        DecodingCase{"NulAndControlBytesStay",
+                     "a\0\x01\x1F"
+                     "b"sv,
+                     TextEncoding::Utf8,
+                     std::u16string(u"a\0\x01\x1f"
+                                    "b",
+                                    5)}),
     testing_rows::RowName<DecodingCase>);
+
+// The import splits an eight-bit file into items before it decodes them: the
+// separators are ASCII and never inside a valid sequence, so the items are
+// those of the decoded file.
+class ItemsOfAMixedFile : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(ItemsOfAMixedFile, AreTheItemsOfItsDecodedText) {
+    const std::u16string text = Decoded(GetParam());
+    std::u16string expected;
+    ItemReader<char16_t> reader(text);
+    while (!reader.AtEnd()) {
+        reader.ReadItem([&](std::u16string_view piece) { expected.append(piece); });
+        expected += u"|";
+    }
+    std::u16string items;
+    TextFileInput input{std::string(GetParam())};
+    while (!input.AtEnd()) {
+        input.AppendItem(items);
+        items += u"|";
+    }
+    EXPECT_EQ(items, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextDecoding, ItemsOfAMixedFile,
+                         testing::Values("caf\xC3\xA9,\xA3x\r\n\xE2\x82,\xAC",
+                                         "\xC3\r\n\xA9\"\xE2\x82\xAC,\xF0\x9F\"\x98\x80",
+                                         "\xEF\xBB\xBF\xF0\x9F\x98,\x80\n\xC3\xA9\xA3\r"));
 
 }  // namespace
 }  // namespace tallywick

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/command_line.h"
+
+namespace tallywick::cli {
+
+// tallywick --report: counts the named inputs taken together and writes the
+// report to standard output; no window. Gives the exit status: 0, 1 when the
+// report cannot be written, 2 when an input cannot be read (and then no
+// report at all, since a partial count would mislead).
+int RunReport(const CommandLine& command);
+
+}  // namespace tallywick::cli

@@ -1,0 +1,71 @@
+#include "cli/report_output.h"
+
+#include <charconv>
+
+#include "analysis/analysis_report.h"
+#include "analysis/letter_tally.h"
+#include "analysis/number_text.h"
+
+namespace tallywick::cli {
+
+namespace {
+
+std::int64_t Length(const LetterCounts64& counts) {
+    return LetterTotal(counts) + counts[kMiscIndex];
+}
+
+// The shortest text that reads back as the same double.
+std::string RoundTripText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string LetterKey(int index) { return std::string("\"") + static_cast<char>('A' + index - 1) + "\""; }
+
+// "{"A": ..., "Z": ...}" with the value of each letter.
+template <typename ValueText>
+std::string LetterObject(ValueText valueText) {
+    std::string object = "{";
+    for (int index = 1; index <= kLetterCount; ++index) {
+        object += LetterKey(index) + ": " + valueText(index);
+        object += index < kLetterCount ? ", " : "";
+    }
+    return object + "}";
+}
+
+}  // namespace
+
+std::string TextReport(const LetterCounts64& counts) {
+    const std::string report = BuildAnalysisReport(counts, LetterTotal(counts));
+    std::string lines;
+    lines.reserve(report.size() + 1);
+    for (char c : report) {
+        if (c != '\r') {
+            lines += c;
+        }
+    }
+    return lines + "\n";
+}
+
+std::string JsonReport(const LetterCounts64& counts) {
+    const std::int64_t letterTotal = LetterTotal(counts);
+    const auto count = [&](int index) { return DigitsText(counts[index]); };
+    const auto reportShare = [&](int index) {
+        return RoundTripText(ReportShare(counts[index], letterTotal));
+    };
+    const auto tableShare = [&](int index) {
+        return RoundTripText(TableShare(counts[index], letterTotal));
+    };
+    std::string counted = LetterObject(count);
+    counted.insert(counted.size() - 1, ", \"misc\": " + count(kMiscIndex));
+    return "{\n"
+           "  \"characters\": " + DigitsText(Length(counts)) + ",\n" +
+           "  \"letters\": " + DigitsText(letterTotal) + ",\n" +
+           "  \"counts\": " + counted + ",\n" +
+           "  \"reportShares\": " + LetterObject(reportShare) + ",\n" +
+           "  \"tableShares\": " + LetterObject(tableShare) + "\n" +
+           "}\n";
+}
+
+}  // namespace tallywick::cli
