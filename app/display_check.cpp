@@ -34,8 +34,9 @@ std::optional<std::string> MissingDisplay(const std::string& platform) {
     const bool wayland = !Environment("WAYLAND_DISPLAY").empty();
     // Another platform (offscreen, Wayland, a list to try in turn) is the
     // toolkit's to find.
-    const bool x11Only = chosen.empty() ? !wayland : chosen.starts_with("xcb") &&
-                                                         chosen.find(';') == std::string::npos;
+    const bool x11Only = chosen.empty()
+                             ? !wayland
+                             : chosen.starts_with("xcb") && chosen.find(';') == std::string::npos;
     if (!x11Only) {
         return std::nullopt;
     }

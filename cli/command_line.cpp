@@ -10,10 +10,11 @@ namespace {
 
 // The window toolkit's options: those that take a value, then the flags.
 constexpr std::array<std::string_view, 12> kToolkitOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
-constexpr std::array<std::string_view, 6> kToolkitFlags = {"reverse", "widgetcount", "nograb",
-                                                           "dograb",  "sync",        "qmljsdebugger"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "style",         "stylesheet"};
+constexpr std::array<std::string_view, 6> kToolkitFlags = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "qmljsdebugger"};
 
 template <std::size_t Size>
 bool Contains(const std::array<std::string_view, Size>& names, std::string_view name) {

@@ -102,8 +102,7 @@ int RunReport(const CommandLine& command) {
     } catch (const std::exception& exception) {
         const Failure failure = AsFailure(exception);
         std::fprintf(stderr, "tallywick: %s: %s\n",
-                     IsStandardInput(current) ? "standard input" : current.c_str(),
-                     failure.what());
+                     IsStandardInput(current) ? "standard input" : current.c_str(), failure.what());
         return 2;
     }
     const std::string report =

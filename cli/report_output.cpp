@@ -21,7 +21,9 @@ std::string RoundTripText(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string LetterKey(int index) { return std::string("\"") + static_cast<char>('A' + index - 1) + "\""; }
+std::string LetterKey(int index) {
+    return std::string("\"") + static_cast<char>('A' + index - 1) + "\"";
+}
 
 // "{"A": ..., "Z": ...}" with the value of each letter.
 template <typename ValueText>
@@ -60,12 +62,11 @@ std::string JsonReport(const LetterCounts64& counts) {
     std::string counted = LetterObject(count);
     counted.insert(counted.size() - 1, ", \"misc\": " + count(kMiscIndex));
     return "{\n"
-           "  \"characters\": " + DigitsText(Length(counts)) + ",\n" +
-           "  \"letters\": " + DigitsText(letterTotal) + ",\n" +
-           "  \"counts\": " + counted + ",\n" +
+           "  \"characters\": " +
+           DigitsText(Length(counts)) + ",\n" + "  \"letters\": " + DigitsText(letterTotal) +
+           ",\n" + "  \"counts\": " + counted + ",\n" +
            "  \"reportShares\": " + LetterObject(reportShare) + ",\n" +
-           "  \"tableShares\": " + LetterObject(tableShare) + "\n" +
-           "}\n";
+           "  \"tableShares\": " + LetterObject(tableShare) + "\n" + "}\n";
 }
 
 }  // namespace tallywick::cli

@@ -1,8 +1,8 @@
 #include "cli/utf8_arguments.h"
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace tallywick::cli {

@@ -1,0 +1,97 @@
+#include "import/file_tally.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/letter_tally.h"
+#include "import/text_decoding.h"
+
+namespace tallywick {
+namespace {
+
+using namespace std::string_view_literals;
+
+// The counts of the file's text as the import decodes it.
+LetterCounts64 CountsOfDecodedText(std::string_view bytes) {
+    const DetectedEncoding detected = DetectEncoding(bytes);
+    std::u16string text;
+    AppendDecoded(text, bytes.substr(detected.byteOrderMarkSize), detected.encoding);
+    return Widened(TallyLetters(text, [](std::int32_t) {}));
+}
+
+// The counts of the bytes fed to the tally in pieces of `pieceSize`.
+LetterCounts64 CountsInPieces(std::string_view bytes, std::size_t pieceSize) {
+    FileTally tally;
+    for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+        tally.Add(bytes.substr(at, pieceSize));
+    }
+    LetterCounts64 counts;
+    tally.AddCountsTo(counts);
+    return counts;
+}
+
+bool operator==(const LetterCounts64& left, const LetterCounts64& right) {
+    for (int index = 1; index <= kMiscIndex; ++index) {
+        if (left[index] != right[index]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct TallyCase {
+    const char* name;
+    std::string_view bytes;
+    std::int64_t letters;
+    std::int64_t misc;
+};
+
+class FileTallyOf : public testing::TestWithParam<TallyCase> {};
+
+// Every split of the file into pieces, down to single bytes, gives the
+// counts of its decoded text.
+TEST_P(FileTallyOf, EqualsTheDecodedTextWhereverThePiecesSplitIt) {
+    const std::string_view bytes = GetParam().bytes;
+    const LetterCounts64 expected = CountsOfDecodedText(bytes);
+    EXPECT_EQ(LetterTotal(expected), GetParam().letters);
+    EXPECT_EQ(expected[kMiscIndex], GetParam().misc);
+    for (std::size_t pieceSize = 1; pieceSize <= bytes.size() + 1; ++pieceSize) {
+        EXPECT_TRUE(CountsInPieces(bytes, pieceSize) == expected) << "pieces of " << pieceSize;
+    }
+    for (std::size_t split = 0; split <= bytes.size(); ++split) {
+        FileTally tally;
+        tally.Add(bytes.substr(0, split));
+        tally.Add(bytes.substr(split));
+        LetterCounts64 counts;
+        tally.AddCountsTo(counts);
+        EXPECT_TRUE(counts == expected) << "split at " << split;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, FileTallyOf,
+    testing::Values(TallyCase{"Empty", "", 0, 0}, TallyCase{"WorkedExample", "Aa b!", 3, 2},
+                    TallyCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80!", 3, 6},
+                    TallyCase{"Utf8ByteOrderMark",
+                              "\xEF\xBB\xBF"
+                              "na\xC3\xAFve",
+                              4, 1},
+                    TallyCase{"Windows1252", "caf\xE9 \x93x\x94\r\n", 4, 6},
+                    TallyCase{"Utf8WithAStrayByte", "na\xC3\xAFve caf\xC3\xA9 \xA3", 7, 5},
+                    TallyCase{"SequenceCutByTheEnd", "ab\xF0\x9F\x98", 2, 3},
+                    TallyCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", 0, 0},
+                    TallyCase{"ByteOrderMarkCutShort", "\xEF\xBB", 0, 2},
+                    TallyCase{"Utf16LittleEndian", "\xFF\xFEH\0i\0\x3D\xD8\x00\xDE"sv, 2, 1},
+                    TallyCase{"Utf16BigEndian", "\xFE\xFF\0H\xD8\x3D\xDE\x00\0i"sv, 2, 1},
+                    TallyCase{"Utf16LoneSurrogates",
+                              "\xFF\xFE\x00\xDE\x3D\xD8\x3D\xD8\x00\xDEz\0"sv, 1, 3},
+                    TallyCase{"Utf16OddLastByte",
+                              "\xFF\xFE"
+                              "a\0b"sv,
+                              1, 1},
+                    TallyCase{"NulBytesAreCharacters", "a\0b\0"sv, 2, 2}),
+    [](const testing::TestParamInfo<TallyCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tallywick
