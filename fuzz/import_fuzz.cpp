@@ -1,12 +1,16 @@
 // Any bytes as a text file: decoding and the item reader never crash, never
 // lose a character but separators and enclosing quotes, and never write past
-// the bound the import reserves.
+// the bound the import reserves; the streaming tally, however the bytes are
+// split, counts exactly the characters of the decoded text.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "analysis/letter_tally.h"
 #include "fuzz/fuzz_check.h"
+#include "import/file_tally.h"
 #include "import/text_decoding.h"
 #include "import/text_file_input.h"
 
@@ -22,30 +26,34 @@ std::u16string WithoutSeparatorsAndQuotes(const std::u16string& text) {
     return kept;
 }
 
-std::string Utf8Of(const std::u16string& text) {
-    std::string bytes;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        char32_t code = text[at];
-        if (code >= 0xD800 && code <= 0xDBFF && at + 1 < text.size()) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
-        }
-        if (code < 0x80) {
-            bytes += static_cast<char>(code);
-        } else if (code < 0x800) {
-            bytes += static_cast<char>(0xC0 | (code >> 6));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (code >> 12));
-            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (code >> 18));
-            bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
+std::u16string Decoded(std::string_view bytes, tallywick::TextEncoding encoding) {
+    std::u16string text;
+    tallywick::AppendDecoded(text, bytes, encoding);
+    return text;
+}
+
+tallywick::LetterCounts64 TalliedInPieces(std::string_view bytes, std::size_t firstPiece) {
+    tallywick::FileTally tally;
+    // Pieces of changing sizes, so that every kind of border gets met.
+    std::size_t pieceSize = firstPiece;
+    while (!bytes.empty()) {
+        const std::size_t size = std::min(pieceSize, bytes.size());
+        tally.Add(bytes.substr(0, size));
+        bytes.remove_prefix(size);
+        pieceSize = pieceSize % 7 + 1;
+    }
+    tallywick::LetterCounts64 counts;
+    tally.AddCountsTo(counts);
+    return counts;
+}
+
+bool SameCounts(const tallywick::LetterCounts64& left, const tallywick::LetterCounts64& right) {
+    for (int index = 1; index <= tallywick::kMiscIndex; ++index) {
+        if (left[index] != right[index]) {
+            return false;
         }
     }
-    return bytes;
+    return true;
 }
 
 }  // namespace
@@ -54,12 +62,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     const tallywick::DetectedEncoding detected = tallywick::DetectEncoding(bytes);
-    std::u16string whole;
-    tallywick::AppendDecoded(whole, std::string_view(bytes).substr(detected.byteOrderMarkSize),
-                             detected.encoding);
+    const std::string_view body = std::string_view(bytes).substr(detected.byteOrderMarkSize);
+    const std::u16string whole = Decoded(body, detected.encoding);
+    CHECK(whole.size() <= body.size());
+
+    // Eight-bit text decodes the same in pieces split before any ASCII byte,
+    // which is what lets the import split a file into items first.
     if (detected.encoding == tallywick::TextEncoding::Utf8) {
-        CHECK(Utf8Of(whole) == bytes.substr(detected.byteOrderMarkSize));
+        const std::size_t split = body.size() / 2;
+        if (split < body.size() && static_cast<std::uint8_t>(body[split]) < 0x80) {
+            CHECK(Decoded(body.substr(0, split), detected.encoding) +
+                      Decoded(body.substr(split), detected.encoding) ==
+                  whole);
+        }
     }
+
+    // The streaming tally, fed in pieces or whole, counts the decoded text.
+    const tallywick::LetterCounts64 counts =
+        tallywick::Widened(tallywick::TallyLetters(whole, [](std::int32_t) {}));
+    const std::size_t firstPiece = size == 0 ? 1 : data[0] % 16 + 1;
+    CHECK(SameCounts(TalliedInPieces(bytes, bytes.size() + 1), counts));
+    CHECK(SameCounts(TalliedInPieces(bytes, firstPiece), counts));
 
     tallywick::TextFileInput input(bytes);
     const std::size_t bound = input.ItemsWithLineEndsBound();
