@@ -51,10 +51,14 @@ void ProgressLine::Draw() {
         const double share =
             std::min(1.0, static_cast<double>(bytesRead_) / static_cast<double>(*totalBytes_));
         const int filled = static_cast<int>(share * kBarWidth);
-        line += "[" + std::string(static_cast<std::size_t>(filled), '#') +
-                std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + "] " +
-                Digits(static_cast<std::uint64_t>(share * 100)) + "% of " +
-                Digits(*totalBytes_ / 1'000'000) + " MB";
+        line += '[';
+        line.append(static_cast<std::size_t>(filled), '#');
+        line.append(static_cast<std::size_t>(kBarWidth - filled), '.');
+        line += "] ";
+        line += Digits(static_cast<std::uint64_t>(share * 100));
+        line += "% of ";
+        line += Digits(*totalBytes_ / 1'000'000);
+        line += " MB";
     } else {
         line += Digits(megabytes) + " MB read";
     }

@@ -1,6 +1,7 @@
 #include "import/file_tally.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "analysis/letter_tally.h"
@@ -44,51 +45,83 @@ void FileTally::Decide() {
 void FileTally::AddEightBit(std::string_view bytes) {
     if (!carry_.empty()) {
         // The sequence the last piece cut off, with enough of this piece to
-        // finish it (at most three bytes).
+        // finish it (at most three bytes). The bytes that finish it continue
+        // a sequence, so the scan below passes over them.
         std::string joined = std::move(carry_);
         carry_.clear();
-        const std::size_t carried = joined.size();
         joined.append(bytes.substr(0, 3));
-        const std::size_t stopped = ScanEightBit(joined, carried);
-        if (!carry_.empty()) {
-            return;  // still cut: this piece was too short to finish it
-        }
-        bytes.remove_prefix(stopped - carried);
+        AtLeadByte(reinterpret_cast<const std::uint8_t*>(joined.data()),
+                   reinterpret_cast<const std::uint8_t*>(joined.data()) + joined.size());
     }
-    ScanEightBit(bytes, bytes.size());
+    ScanEightBit(bytes);
 }
 
-std::size_t FileTally::ScanEightBit(std::string_view bytes, std::size_t stop) {
+// A byte from 0xC0 up may start a sequence; no other byte can, and none of
+// these can be inside one. So each is looked at alone, and a byte that
+// continues no valid sequence stays a character of its own.
+void FileTally::AtLeadByte(const std::uint8_t* at, const std::uint8_t* end) {
+    const int length = Utf8SequenceLength(at, end);
+    if (length == kCutUtf8) {
+        carry_.assign(reinterpret_cast<const char*>(at), static_cast<std::size_t>(end - at));
+    } else if (length != kNotUtf8) {
+        characters_ -= length - 1;
+    }
+}
+
+namespace {
+
+// Eight bytes as a number whose lowest byte is the first in memory.
+std::uint64_t LoadLittleEndian(const std::uint8_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t swapped = 0;
+        for (int k = 0; k < 8; ++k) {
+            swapped = (swapped << 8) | ((word >> (8 * k)) & 0xFF);
+        }
+        word = swapped;
+    }
+    return word;
+}
+
+// One bit per byte of the word, bit k for byte k: set for a lead byte (both
+// top bits set).
+std::uint64_t LeadBits(std::uint64_t word) {
+    const std::uint64_t leads = (word & (word << 1) & 0x8080808080808080ull) >> 7;
+    return (leads * 0x0102040810204080ull) >> 56;
+}
+
+}  // namespace
+
+void FileTally::ScanEightBit(std::string_view bytes) {
     const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const std::uint8_t* const end = begin + bytes.size();
-    const std::uint8_t* const last = begin + stop;
+    // Every byte is a character until it turns out to continue a sequence.
+    characters_ += static_cast<std::int64_t>(bytes.size());
+    // Sixty-four bytes at a time: every byte into the tallies without a
+    // branch, then only the lead bytes, in the order they stand.
+    constexpr std::ptrdiff_t kBlock = 64;
     const std::uint8_t* cursor = begin;
-    while (cursor < last) {
-        if (end - cursor >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, cursor, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0) {
-                for (int k = 0; k < 8; ++k) {
-                    ++asciiCounts_[cursor[k]];
-                }
-                cursor += 8;
-                continue;
+    for (; end - cursor >= kBlock; cursor += kBlock) {
+        std::uint64_t leads = 0;
+        for (int word = 0; word < kBlock / 8; ++word) {
+            const std::uint64_t bytesOfWord = LoadLittleEndian(cursor + 8 * word);
+            for (int k = 0; k < 8; ++k) {
+                ++byteCounts_[k % kTallies][(bytesOfWord >> (8 * k)) & 0xFF];
             }
+            leads |= LeadBits(bytesOfWord) << (8 * word);
         }
-        if (*cursor < 0x80) {
-            ++asciiCounts_[*cursor++];
-            continue;
+        while (leads != 0) {
+            AtLeadByte(cursor + std::countr_zero(leads), end);
+            leads &= leads - 1;
         }
-        const int length = Utf8SequenceLength(cursor, end);
-        if (length == kCutUtf8) {
-            carry_.assign(reinterpret_cast<const char*>(cursor),
-                          static_cast<std::size_t>(end - cursor));
-            return bytes.size();
-        }
-        ++otherCharacters_;
-        cursor += length == kNotUtf8 ? 1 : length;
     }
-    return static_cast<std::size_t>(cursor - begin);
+    for (; cursor != end; ++cursor) {
+        ++byteCounts_[0][*cursor];
+        if (*cursor >= 0xC0) {
+            AtLeadByte(cursor, end);
+        }
+    }
 }
 
 void FileTally::AddUtf16(std::string_view bytes) {
@@ -115,12 +148,13 @@ void FileTally::AddUtf16(std::string_view bytes) {
 
 void FileTally::AddUnit(char16_t unit) {
     if (unit < 128) {
-        ++asciiCounts_[unit];
+        ++byteCounts_[0][unit];
+        ++characters_;
         afterHighSurrogate_ = false;
     } else if (afterHighSurrogate_ && IsLowSurrogate(unit)) {
         afterHighSurrogate_ = false;  // the pair's character is counted already
     } else {
-        ++otherCharacters_;
+        ++characters_;
         afterHighSurrogate_ = IsHighSurrogate(unit);
     }
 }
@@ -130,14 +164,22 @@ void FileTally::AddCountsTo(LetterCounts64& counts) {
         Decide();
     }
     // At the end of the file every byte of a cut UTF-8 sequence is a
-    // character of its own, and an odd last byte of UTF-16 is one too.
-    const std::int64_t leftOver = encoding_ == TextEncoding::Utf8
-                                      ? static_cast<std::int64_t>(carry_.size())
-                                      : static_cast<std::int64_t>(!carry_.empty());
-    for (int code = 0; code < 128; ++code) {
-        counts[LetterIndex(static_cast<char32_t>(code))] += asciiCounts_[code];
+    // character of its own, as counted already; an odd last byte of UTF-16
+    // is one more.
+    if (encoding_ != TextEncoding::Utf8 && !carry_.empty()) {
+        ++characters_;
     }
-    counts[kMiscIndex] += otherCharacters_ + leftOver;
+    std::int64_t letters = 0;
+    for (int code = 0; code < 128; ++code) {
+        const int index = LetterIndex(static_cast<char32_t>(code));
+        for (const auto& tally : byteCounts_) {
+            if (index != kMiscIndex) {
+                counts[index] += tally[static_cast<std::size_t>(code)];
+                letters += tally[static_cast<std::size_t>(code)];
+            }
+        }
+    }
+    counts[kMiscIndex] += characters_ - letters;
 }
 
 }  // namespace tallywick

@@ -4,7 +4,9 @@
 // holding the file: decoded by the import's rules (byte-order mark, UTF-8
 // with code page 1252 for stray bytes, UTF-16), so the counts equal those of
 // the file's decoded text. Only ASCII characters can be letters, so it is
-// enough to tally ASCII bytes or units and to count the other characters.
+// enough to tally the byte values and to count the characters: every byte
+// but those that continue a valid UTF-8 sequence, or every UTF-16 unit but
+// the second of a surrogate pair.
 
 #include <array>
 #include <cstdint>
@@ -27,10 +29,10 @@ public:
 private:
     void Decide();
     void AddEightBit(std::string_view bytes);
-    // Counts the characters that start before `stop`, reading on to the end
-    // of a sequence that starts there; gives where it stopped. A sequence that
-    // the end of bytes cuts off is kept in carry_.
-    std::size_t ScanEightBit(std::string_view bytes, std::size_t stop);
+    // Tallies every byte and counts the characters; a sequence that the end
+    // of bytes cuts off is kept in carry_.
+    void ScanEightBit(std::string_view bytes);
+    void AtLeadByte(const std::uint8_t* at, const std::uint8_t* end);
     void AddUtf16(std::string_view bytes);
     void AddUnit(char16_t unit);
 
@@ -39,8 +41,12 @@ private:
     bool decided_ = false;
     TextEncoding encoding_ = TextEncoding::Utf8;
 
-    std::array<std::int64_t, 128> asciiCounts_{};
-    std::int64_t otherCharacters_ = 0;
+    // Every byte value of eight-bit text, or the ASCII units of UTF-16: only
+    // ASCII characters can be letters. Neighbouring bytes go to different
+    // tallies, so that a run of one value does not wait on its own count.
+    static constexpr int kTallies = 4;
+    std::array<std::array<std::int64_t, 256>, kTallies> byteCounts_{};
+    std::int64_t characters_ = 0;
     // Bytes at the end of the last piece: the start of a UTF-8 sequence the
     // piece cut off, or the first byte of a UTF-16 unit.
     std::string carry_;

@@ -40,6 +40,18 @@ bool operator==(const LetterCounts64& left, const LetterCounts64& right) {
     return true;
 }
 
+// Mixed text over several of the tally's 64-byte blocks, with sequences of
+// every length across their borders.
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int k = 0; k < times; ++k) {
+        text += piece;
+    }
+    return text;
+}
+const std::string kOverSeveralBlocks = Repeated(
+    "na\xC3\xAFve caf\xC3\xA9 \xA3 \xE2\x80\x9Cq\xE2\x80\x9D \xF0\x9F\x98\x80 \xE9t\xE9 ", 5);
+
 struct TallyCase {
     const char* name;
     std::string_view bytes;
@@ -90,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "\xFF\xFE"
                               "a\0b"sv,
                               1, 1},
+                    TallyCase{"OverSeveralBlocks", kOverSeveralBlocks, 45, 70},
                     TallyCase{"NulBytesAreCharacters", "a\0b\0"sv, 2, 2}),
     [](const testing::TestParamInfo<TallyCase>& info) { return info.param.name; });
 

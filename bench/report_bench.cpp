@@ -1,0 +1,193 @@
+// Whole processes over generated 200 MB files: tallywick --report against the
+// yardstick byte_histogram (1 MiB reads and a tally of every byte value),
+// wc -m and a Python collections.Counter script, on mixed UTF-8 text, the same
+// text in code page 1252, and in UTF-16 with a byte-order mark. Gives each
+// one's time as a multiple of the yardstick's (median of three runs; one for
+// Python) and the report's peak resident memory. "--gigabytes N" adds a run
+// of the report alone over an N GB UTF-8 file, for its peak memory.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/generated_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    double seconds = 0;
+    double peakMebibytes = 0;
+};
+
+// Runs the command with its standard output thrown away.
+Run RunProcess(const std::vector<std::string>& command) {
+    std::fflush(stdout);  // or the child would write our buffer again
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::vector<char*> arguments;
+        for (const std::string& word : command) {
+            arguments.push_back(const_cast<char*>(word.c_str()));
+        }
+        arguments.push_back(nullptr);
+        execvp(arguments[0], arguments.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakMebibytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", command[0].c_str());
+        std::exit(1);
+    }
+    return run;
+}
+
+Run MedianOf(int runs, const std::vector<std::string>& command) {
+    std::vector<Run> all;
+    for (int k = 0; k < runs; ++k) {
+        all.push_back(RunProcess(command));
+    }
+    std::sort(all.begin(), all.end(),
+              [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+    return all[all.size() / 2];
+}
+
+// Prose with accented words, about one character in twelve not ASCII, all
+// of them in code page 1252.
+std::u16string AccentedText(std::size_t characters) {
+    static constexpr std::u16string_view kWords[] = {u"the",
+                                                     u"caf\u00e9",
+                                                     u"na\u00efve",
+                                                     u"\u00dcber",
+                                                     u"r\u00e9sum\u00e9",
+                                                     u"d\u00e9j\u00e0",
+                                                     u"vu,",
+                                                     u"and",
+                                                     u"of",
+                                                     u"fianc\u00e9e",
+                                                     u"se\u00f1or",
+                                                     u"quick",
+                                                     u"brown",
+                                                     u"fox",
+                                                     u"jumps",
+                                                     u"over",
+                                                     u"lazy",
+                                                     u"dog.",
+                                                     u"\u201cquote\u201d",
+                                                     u"1984",
+                                                     u"Tallywick!",
+                                                     u"gar\u00e7on",
+                                                     u"na\u00efvet\u00e9",
+                                                     u"letters",
+                                                     u"count",
+                                                     u"text",
+                                                     u"with",
+                                                     u"in"};
+    std::u16string text;
+    std::uint32_t state = 12345;
+    while (text.size() < characters) {
+        state = state * 1664525u + 1013904223u;
+        text += kWords[(state >> 8) % std::size(kWords)];
+        text += (state >> 20) % 11 == 0 ? u"\r\n" : u" ";
+    }
+    text.resize(characters);
+    return text;
+}
+
+enum class Form { Utf8, Windows1252, Utf16 };
+
+std::string Encoded(const std::u16string& text, Form form) {
+    std::string bytes;
+    for (char16_t unit : text) {
+        if (form == Form::Utf8) {
+            tallywick::bench::AppendUtf8(bytes, unit);
+        } else if (form == Form::Utf16) {
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        } else {
+            // The generated text holds Latin-1 letters and curly quotes only.
+            bytes += static_cast<char>(unit == u'\u201c' ? 0x93 : unit == u'\u201d' ? 0x94 : unit);
+        }
+    }
+    return bytes;
+}
+
+// A file of about `size` bytes: the same generated block over and over.
+fs::path WriteFile(const fs::path& folder, const char* name, Form form, std::uint64_t size) {
+    const std::string block = Encoded(AccentedText(1 << 22), form);
+    const fs::path path = folder / name;
+    std::ofstream file(path, std::ios::binary);
+    if (form == Form::Utf16) {
+        file << "\xFF\xFE";
+    }
+    for (std::uint64_t written = 0; written < size; written += block.size()) {
+        file.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::uint64_t bigGigabytes = argc == 3 && std::string(argv[1]) == "--gigabytes"
+                                           ? std::strtoull(argv[2], nullptr, 10)
+                                           : 0;
+    setenv("LC_ALL", "C.UTF-8", 1);  // wc -m counts UTF-8 characters
+    const fs::path folder = fs::temp_directory_path() / "tallywick-report-bench";
+    fs::create_directories(folder);
+
+    const std::u16string sample = AccentedText(1 << 20);
+    const auto nonAscii =
+        std::count_if(sample.begin(), sample.end(), [](char16_t c) { return c >= 0x80; });
+    std::printf("generated text: one character in %.1f is not ASCII\n",
+                static_cast<double>(sample.size()) / static_cast<double>(nonAscii));
+
+    std::printf("%-12s %10s %10s %10s %10s %12s\n", "200 MB file", "yardstick", "report", "wc -m",
+                "Python", "report peak");
+    struct Case {
+        const char* name;
+        Form form;
+        const char* pythonEncoding;
+    };
+    for (const Case& c :
+         {Case{"UTF-8", Form::Utf8, "utf-8"}, Case{"cp1252", Form::Windows1252, "cp1252"},
+          Case{"UTF-16", Form::Utf16, "utf-16"}}) {
+        const fs::path path = WriteFile(folder, "input.txt", c.form, 200'000'000);
+        const Run yardstick = MedianOf(3, {BYTE_HISTOGRAM, path.string()});
+        const Run report = MedianOf(3, {TALLYWICK_PROGRAM, "--report", path.string()});
+        const Run wc = MedianOf(3, {"wc", "-m", path.string()});
+        const Run python = RunProcess({"python3", LETTER_COUNTER, path.string(), c.pythonEncoding});
+        std::printf("%-12s %9.3fs %9.2fx %9.2fx %9.2fx %9.1f MiB\n", c.name, yardstick.seconds,
+                    report.seconds / yardstick.seconds, wc.seconds / yardstick.seconds,
+                    python.seconds / yardstick.seconds, report.peakMebibytes);
+        fs::remove(path);
+    }
+
+    if (bigGigabytes > 0) {
+        const fs::path path =
+            WriteFile(folder, "big.txt", Form::Utf8, bigGigabytes * 1'000'000'000);
+        const Run yardstick = RunProcess({BYTE_HISTOGRAM, path.string()});
+        const Run report = RunProcess({TALLYWICK_PROGRAM, "--report", path.string()});
+        std::printf("%llu GB UTF-8: yardstick %.1f s, report %.2fx, report peak %.1f MiB\n",
+                    static_cast<unsigned long long>(bigGigabytes), yardstick.seconds,
+                    report.seconds / yardstick.seconds, report.peakMebibytes);
+        fs::remove(path);
+    }
+    fs::remove_all(folder);
+}
