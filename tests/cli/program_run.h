@@ -4,6 +4,7 @@
 // its exit status. POSIX only.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -33,7 +34,8 @@ inline std::string Quoted(const std::string& word) {
 // after it, already quoted where needed.
 inline ProgramRun RunProgram(const std::string& arguments, const std::string& before = "") {
     const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() / "tallywick-cli-test-stderr";
+        std::filesystem::temp_directory_path() /
+        ("tallywick-cli-test-stderr-" + std::to_string(::getpid()));
     const std::string command = before + " " + Quoted(TALLYWICK_PROGRAM) + " " + arguments + " 2>" +
                                 Quoted(errFile.string());
     ProgramRun run;

@@ -169,11 +169,14 @@ TEST(Program, HelpAndVersionGoToStandardOutputWithoutADisplay) {
 #ifdef TALLYWICK_HAS_WINDOWS
 TEST(Program, WithoutAUsableDisplaySaysSoInOneSentence) {
     const std::string noToolkitChoice = "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY";
-    for (const std::string& display : {std::string("-u DISPLAY"), std::string("DISPLAY=:99")}) {
+    for (const std::string& display :
+         {std::string("-u DISPLAY"), std::string("DISPLAY=:99"),
+          std::string("DISPLAY=:99 WAYLAND_DISPLAY=tallywick-nowhere")}) {
         const ProgramRun run = RunProgram("", noToolkitChoice + " " + display);
         EXPECT_EQ(run.status, 1) << display;
         EXPECT_TRUE(run.err.starts_with("Tallywick needs a graphical display")) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos);
     }
 }
 #else
