@@ -6,10 +6,13 @@
 #include "analysis/analysis_report.h"
 #include "analysis/letter_tally.h"
 #include "tests/cli/program_run.h"
+#include "tests/support/named_rows.h"
 #include "tests/ui/temporary_folder.h"
 
 namespace tallywick::cli {
 namespace {
+
+using testing_rows::PrintTo;
 
 using ui::TemporaryFolder;
 
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InputCase{"FileAndStandardInput", "printf ' b!' |", "--report a.txt -"},
                     InputCase{"OptionsAfterTheFiles", "", "whole.txt --format text --report"},
                     InputCase{"FileNamedLikeAnOption", "cp whole.txt ./--x &&", "--report -- --x"}),
-    [](const testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+    testing_rows::RowName<InputCase>);
 
 // A character split by the border of the program's 1 MiB reads, and a
 // stray byte as the very last byte of the file.
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "tallywick: unknown format 'xml'"},
                     FailureCase{"FormatWithoutReport", "--format json good.txt", 2,
                                 "tallywick: --format goes with --report."}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    testing_rows::RowName<FailureCase>);
 
 TEST(Program, HelpAndVersionGoToStandardOutputWithoutADisplay) {
     const ProgramRun help = RunProgram("--help", "env -u DISPLAY -u WAYLAND_DISPLAY");

@@ -11,10 +11,13 @@
 #include "analysis/analysis_run.h"
 #include "import/text_file_import.h"
 #include "tests/cli/program_run.h"
+#include "tests/support/named_rows.h"
 #include "tests/ui/temporary_folder.h"
 
 namespace tallywick::cli {
 namespace {
+
+using testing_rows::PrintTo;
 
 class SubstituteWindow final : public ImportWindow, public WindowOperations {
 public:
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilesCase{"Utf16BigEndian", {std::string("\xFE\xFF\0H\0i\0,\0 \x20\xAC", 12)}},
         FilesCase{"SeveralFilesEachWithItsOwnMark",
                   {"\xEF\xBB\xBFone, two", std::string("\xFF\xFEq\0", 4), "plain\r\nlast"}}),
-    [](const testing::TestParamInfo<FilesCase>& info) { return info.param.name; });
+    testing_rows::RowName<FilesCase>);
 
 }  // namespace
 }  // namespace tallywick::cli

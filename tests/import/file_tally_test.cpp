@@ -6,9 +6,12 @@
 
 #include "analysis/letter_tally.h"
 #include "import/text_decoding.h"
+#include "tests/support/named_rows.h"
 
 namespace tallywick {
 namespace {
+
+using testing_rows::PrintTo;
 
 using namespace std::string_view_literals;
 
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                               1, 1},
                     TallyCase{"OverSeveralBlocks", kOverSeveralBlocks, 45, 70},
                     TallyCase{"NulBytesAreCharacters", "a\0b\0"sv, 2, 2}),
-    [](const testing::TestParamInfo<TallyCase>& info) { return info.param.name; });
+    testing_rows::RowName<TallyCase>);
 
 }  // namespace
 }  // namespace tallywick
