@@ -9,13 +9,6 @@
 
 namespace tallywick {
 
-namespace {
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-}  // namespace
-
 void FileTally::Add(std::string_view bytes) {
     if (!decided_) {
         const std::size_t taken = std::min(kByteOrderMarkLookAhead - head_.size(), bytes.size());
@@ -151,11 +144,11 @@ void FileTally::AddUnit(char16_t unit) {
         ++byteCounts_[0][unit];
         ++characters_;
         afterHighSurrogate_ = false;
-    } else if (afterHighSurrogate_ && IsLowSurrogate(unit)) {
+    } else if (afterHighSurrogate_ && detail::IsLowSurrogate(unit)) {
         afterHighSurrogate_ = false;  // the pair's character is counted already
     } else {
         ++characters_;
-        afterHighSurrogate_ = IsHighSurrogate(unit);
+        afterHighSurrogate_ = detail::IsHighSurrogate(unit);
     }
 }
 
