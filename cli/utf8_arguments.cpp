@@ -1,8 +1,9 @@
 #include "cli/utf8_arguments.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs what windows.h declares.
+#include <shellapi.h>
 #endif
 
 namespace tallywick::cli {
