@@ -38,6 +38,10 @@ std::ifstream OpenFileForReading(const fs::path& path) {
     if (!file.is_open()) {
         RaiseOpenFailure(path);
     }
+    if (!fs::exists(status) && !fs::exists(path, error)) {
+        // It opened, yet no file has that name: a Windows device such as NUL.
+        throw Failure(failures::kPathFileAccessError);
+    }
     return file;
 }
 

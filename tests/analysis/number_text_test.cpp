@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cstdio>
 #include <locale>
+#include <optional>
+#include <stdexcept>
 
 namespace tallywick {
 namespace {
@@ -52,7 +54,8 @@ TEST(NumberText, RealsKeepFifteenSignificantDigitsWithoutExponent) { ExpectRealT
 // A user whose locale writes decimal commas still gets full stops: the C
 // locale and the C++ global locale are both switched to one with a comma.
 TEST(NumberText, IgnoresTheUserLocale) {
-    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"};
+    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE",
+                                        "German_Germany.1252"};
     const char* chosen = nullptr;
     for (const char* name : commaLocales) {
         if (std::setlocale(LC_ALL, name) != nullptr) {
@@ -63,14 +66,21 @@ TEST(NumberText, IgnoresTheUserLocale) {
     if (chosen == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
-    const std::locale previous = std::locale::global(std::locale(chosen));
+    std::optional<std::locale> previous;
+    try {
+        previous = std::locale::global(std::locale(chosen));
+    } catch (const std::runtime_error&) {
+        // MinGW's C++ library has no named locales; the C one is switched.
+    }
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     EXPECT_STREQ(probe, "0,5") << "the locale under test must really use a comma";
 
     ExpectRealTexts();
 
-    std::locale::global(previous);
+    if (previous) {
+        std::locale::global(*previous);
+    }
     std::setlocale(LC_ALL, "C");
 }
 

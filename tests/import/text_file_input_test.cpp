@@ -1,18 +1,28 @@
 #include "import/text_file_input.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "analysis/failure.h"
+#include "tests/temporary_folder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace tallywick {
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path Utf8Path(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 int FailureNumberOfReading(const fs::path& path) {
     try {
@@ -23,12 +33,46 @@ int FailureNumberOfReading(const fs::path& path) {
     }
 }
 
+#ifdef _WIN32
+constexpr const char* kNullDevice = "NUL";
+#else
+constexpr const char* kNullDevice = "/dev/null";
+#endif
+
+TEST(ReadFileBytes, EachWayToFailHasTheFailureAUserKnows) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(FailureNumberOfReading(folder.Path() / "missing.txt"), 53);
+    EXPECT_EQ(FailureNumberOfReading(folder.Path() / "no such folder" / "x.txt"), 76);
+    EXPECT_EQ(FailureNumberOfReading(folder.Path()), 75);
+    EXPECT_EQ(FailureNumberOfReading(fs::path()), 75);
+    EXPECT_EQ(FailureNumberOfReading(kNullDevice), 75) << "a device is not a text file";
+}
+
+TEST(ReadFileBytes, ReadsAFileWhoseNameIsNotAscii) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("caf\u00e9 \u00f1 \u6587.txt", "every\r\nbyte\x1A\xFF");
+    EXPECT_EQ(ReadFileBytes(Utf8Path(path)), "every\r\nbyte\x1A\xFF");
+}
+
+#ifdef _WIN32
+// Windows refuses a file that another program holds open without sharing it.
+TEST(ReadFileBytes, AFileHeldOpenWithoutSharingIsPermissionDenied) {
+    const TemporaryFolder folder;
+    const fs::path path = Utf8Path(folder.Write("held.txt", "secret"));
+    const HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const int number = FailureNumberOfReading(path);
+    ::CloseHandle(held);
+    EXPECT_EQ(number, 70);
+}
+#else
 // Root reads every file, so the refusal is shown by a child process that has
 // given up root for an ordinary user.
 TEST(ReadFileBytes, AFileWithoutReadPermissionIsPermissionDenied) {
-    const fs::path path =
-        fs::temp_directory_path() / ("tallywick-locked-" + std::to_string(::getpid()));
-    std::ofstream(path) << "secret";
+    const TemporaryFolder folder;
+    const fs::path path = Utf8Path(folder.Write("locked.txt", "secret"));
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec);  // let it in
     fs::permissions(path, fs::perms::none);
 
     int number = 0;
@@ -45,9 +89,9 @@ TEST(ReadFileBytes, AFileWithoutReadPermissionIsPermissionDenied) {
         ::waitpid(child, &status, 0);
         number = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    fs::remove(path);
     EXPECT_EQ(number, 70);
 }
+#endif
 
 }  // namespace
 }  // namespace tallywick

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallywick::ui {
+namespace tallywick {
 
 class TemporaryFolder {
 public:
@@ -29,16 +29,18 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Writes the bytes to a file of that name and gives its full path.
+    // Writes the bytes to a file of that name and gives its full path. Names
+    // and paths are UTF-8 on every system.
     std::string Write(const std::string& name, std::string_view bytes) const {
-        const std::filesystem::path file = path_ / name;
+        const std::filesystem::path file = path_ / std::u8string(name.begin(), name.end());
         std::ofstream(file, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return file.string();
+        const std::u8string utf8 = file.u8string();
+        return std::string(utf8.begin(), utf8.end());
     }
 
 private:
     std::filesystem::path path_;
 };
 
-}  // namespace tallywick::ui
+}  // namespace tallywick
