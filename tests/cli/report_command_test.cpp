@@ -7,14 +7,12 @@
 #include "analysis/letter_tally.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
-#include "tests/ui/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace tallywick::cli {
 namespace {
 
 using testing_rows::PrintTo;
-
-using ui::TemporaryFolder;
 
 // The clipboard report of a text, each line ending in "\n".
 std::string ReportWithLineFeeds(std::u16string_view text) {

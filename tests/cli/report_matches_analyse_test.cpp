@@ -12,7 +12,7 @@
 #include "import/text_file_import.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
-#include "tests/ui/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace tallywick::cli {
 namespace {
@@ -61,7 +61,7 @@ struct FilesCase {
 class ReportOfFiles : public testing::TestWithParam<FilesCase> {};
 
 TEST_P(ReportOfFiles, HasTheLettersAndSharesOfImportAndAnalyse) {
-    ui::TemporaryFolder folder;
+    TemporaryFolder folder;
     SubstituteWindow window;
     std::string arguments = "--report";
     for (std::size_t k = 0; k < GetParam().files.size(); ++k) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/failure.h"
-#include "tests/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -6,7 +6,7 @@
 #include <array>
 #include <random>
 
-#include "tests/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
 
 namespace tallywick::ui {

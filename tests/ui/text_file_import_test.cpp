@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "analysis/failure.h"
-#include "tests/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
 
 namespace tallywick::ui {
