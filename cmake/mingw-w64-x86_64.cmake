@@ -9,10 +9,10 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(TALLYWICK_MINGW_PREFIX x86_64-w64-mingw32)
-# The POSIX thread model: the win32 one lacks std::thread and std::mutex.
+# The POSIX thread model: the win32 one lacks std::thread and std::mutex. C
+# too, for GoogleTest's own project.
 set(CMAKE_C_COMPILER ${TALLYWICK_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TALLYWICK_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${TALLYWICK_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TALLYWICK_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
