@@ -27,6 +27,11 @@ int Print(std::FILE* stream, const std::string& text, int status) {
 int main(int argc, char* argv[]) {
     using namespace tallywick::cli;
     const CommandLine command = ParseCommandLine(Utf8Arguments(argc, argv));
+#ifdef TALLYWICK_HAS_WINDOWS
+    if (command.action != Action::OpenWindow) {
+        UseTheStartingConsole();
+    }
+#endif
     switch (command.action) {
         case Action::Help:
             return Print(stdout, HelpText(), 0);

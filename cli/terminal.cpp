@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -20,6 +21,22 @@ bool IsTerminal(std::FILE* stream) {
 void UseBinaryMode([[maybe_unused]] std::FILE* stream) {
 #ifdef _WIN32
     _setmode(_fileno(stream), _O_BINARY);
+#endif
+}
+
+void UseTheStartingConsole() {
+#ifdef _WIN32
+    const bool outLost = _fileno(stdout) < 0;
+    const bool errLost = _fileno(stderr) < 0;
+    if ((!outLost && !errLost) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return;
+    }
+    if (outLost) {
+        std::freopen("CONOUT$", "w", stdout);
+    }
+    if (errLost) {
+        std::freopen("CONOUT$", "w", stderr);
+    }
 #endif
 }
 
