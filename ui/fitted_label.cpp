@@ -1,15 +1,8 @@
 #include "ui/fitted_label.h"
 
-#include <QFontMetricsF>
+#include "ui/fitted_font.h"
 
 namespace tallywick::ui {
-
-namespace {
-
-constexpr qreal kSmallestPointSize = 6.0;
-constexpr qreal kPointStep = 0.5;
-
-}  // namespace
 
 FittedLabel::FittedLabel(const QString& caption, QWidget& parent) : QLabel(caption, &parent) {}
 
@@ -19,15 +12,10 @@ void FittedLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void FittedLabel::FitCaption() {
-    QFont font = parentWidget()->font();
-    qreal size = font.pointSizeF();
-    const int room = contentsRect().width();
-    while (size > kSmallestPointSize &&
-           QFontMetricsF(font).horizontalAdvance(text()) > static_cast<qreal>(room)) {
-        size -= kPointStep;
-        font.setPointSizeF(size);
-    }
-    setFont(font);
+    const auto room = static_cast<qreal>(contentsRect().width());
+    setFont(FitFont(parentWidget()->font(), [&](const QFontMetricsF& metrics) {
+                return metrics.horizontalAdvance(text()) <= room;
+            }).font);
 }
 
 }  // namespace tallywick::ui

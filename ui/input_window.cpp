@@ -1,16 +1,18 @@
 #include "ui/input_window.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 
 #include "analysis/analysis_run.h"
 #include "analysis/failure.h"
 #include "import/text_file_import.h"
 #include "ui/clipboard.h"
+#include "ui/command_button.h"
+#include "ui/file_drop.h"
 #include "ui/fitted_label.h"
 #include "ui/message_box.h"
 #include "ui/pictures.h"
@@ -28,10 +30,8 @@ constexpr float kClientHeight = 4170;
 
 QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption,
                        const QRectF& place) {
-    auto* button = new QPushButton(caption, &parent);
+    auto* button = new CommandButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
     PlaceControl(*button, place);
     return button;
 }
@@ -49,10 +49,11 @@ QFont TextBoxFont() {
 InputWindow::InputWindow()
     : percentageComplete_(new QProgressBar(this)),
       progress_(*percentageComplete_),
-      winCommon_(*this) {
+      winCommon_(*this, [this] { longWork_.Begin(); }) {
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Tallywick"));
     setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
     SetClientSize(*this, kClientWidth, kClientHeight);
     CreateControls();
     text_->setFocus();
@@ -69,6 +70,7 @@ void InputWindow::CreateControls() {
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setTabChangesFocus(true);
     text_->setFont(TextBoxFont());
+    text_->viewport()->installEventFilter(this);
     PlaceControl(*text_, {1800, 120, 5895, 3615});
 
     auto* label1 = new FittedLabel(QStringLiteral("Insert long text here:"), *this);
@@ -99,44 +101,119 @@ void InputWindow::CreateControls() {
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
 }
 
-void InputWindow::Analyse() {
-    try {
-        RunAnalysis(*this);
-    } catch (const std::exception& exception) {
-        // The run traps nothing; its failure is told here and the program
-        // goes on.
-        const Failure failure = AsFailure(exception);
-        ShowMessage("Analysis failed:\r" + failure.Description(), MessageStyle::Warning,
-                    FailureTitle(failure));
+template <typename Command>
+void InputWindow::RunCommand(Command command) {
+    if (commandRunning_) {
+        return;
     }
-    readText_ = {};
+    commandRunning_ = true;
+    struct Finish {
+        InputWindow& window;
+        ~Finish() {
+            window.longWork_.End();
+            window.readText_ = {};
+            window.commandRunning_ = false;
+            if (!window.droppedFiles_.empty()) {
+                QMetaObject::invokeMethod(&window, &InputWindow::ImportDroppedFiles,
+                                          Qt::QueuedConnection);
+            }
+        }
+    } finish{*this};
+    command();
+}
+
+void InputWindow::Analyse() {
+    RunCommand([this] {
+        longWork_.Begin();
+        try {
+            RunAnalysis(*this);
+        } catch (const std::exception& exception) {
+            // The run traps nothing; its failure is told here and the program
+            // goes on.
+            const Failure failure = AsFailure(exception);
+            ShowMessage("Analysis failed:\r" + failure.Description(), MessageStyle::Warning,
+                        FailureTitle(failure));
+        }
+    });
 }
 
 void InputWindow::Import() {
-    ImportTextFile(*this);
-    readText_ = {};
+    // The busy pointer comes once a file is chosen (WinCommon's hook).
+    RunCommand([this] { ImportTextFile(*this); });
 }
 
 void InputWindow::ImportFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        ChosenFile chosen(path);
-        ImportTextFile(*this, chosen);
-        readText_ = {};
+        RunCommand([this, &path] {
+            longWork_.Begin();
+            ChosenFile chosen(path);
+            ImportTextFile(*this, chosen);
+        });
+    }
+}
+
+void InputWindow::ImportDroppedFiles() {
+    // A command still running imports them when it ends.
+    if (commandRunning_) {
+        return;
+    }
+    std::vector<std::string> files;
+    files.swap(droppedFiles_);
+    ImportFiles(files);
+}
+
+bool InputWindow::TakeDrop(QDropEvent& event, bool overTextBox) {
+    const Drop drop = WhatIsDropped(*event.mimeData());
+    if (drop.kind == Drop::Kind::Text && overTextBox && !commandRunning_) {
+        return false;
+    }
+    if (drop.kind != Drop::Kind::Files || commandRunning_) {
+        event.ignore();
+        return true;
+    }
+    // A copy: the file stays where it was, whatever the other program offers.
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    if (event.type() == QEvent::Drop) {
+        droppedFiles_.insert(droppedFiles_.end(), drop.files.begin(), drop.files.end());
+        QMetaObject::invokeMethod(this, &InputWindow::ImportDroppedFiles, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void InputWindow::dragEnterEvent(QDragEnterEvent* event) { TakeDrop(*event, false); }
+
+void InputWindow::dropEvent(QDropEvent* event) { TakeDrop(*event, false); }
+
+bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return TakeDrop(*static_cast<QDropEvent*>(event), true);
+        default:
+            return QWidget::eventFilter(watched, event);
     }
 }
 
 std::u16string_view InputWindow::ReadInputText() {
     readText_ = TextWithCrLf(*text_);
+    readRevision_ = text_->document()->revision();
     return ViewOf(readText_);
 }
 
 void InputWindow::ReplaceInputText(std::u16string text) {
+    // An import gives back the text it read with its items behind it.
+    if (readText_.isNull() || readRevision_ != text_->document()->revision()) {
+        readText_ = TextWithCrLf(*text_);
+    }
+    ReplaceText(*text_, std::move(readText_), std::move(text));
     readText_ = {};
-    ReplaceText(*text_, std::move(text));
 }
 
 void InputWindow::ShowMessage(const std::string& prompt, MessageStyle style,
                               const std::string& title) {
+    longWork_.End();
     ShowMessageBox(this, {prompt, style, title});
 }
 

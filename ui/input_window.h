@@ -11,6 +11,7 @@
 #include "analysis/window_operations.h"
 #include "import/import_window.h"
 #include "ui/input_window_layout.h"
+#include "ui/long_work.h"
 #include "ui/open_file_dialog.h"
 #include "ui/progress_throttle.h"
 #include "ui/result_window.h"
@@ -33,7 +34,7 @@ public:
     ProgressThrottle& Progress() { return progress_; }
 
     // Imports each file in order exactly as if it had been chosen with the
-    // folder button (paths in UTF-8).
+    // folder button (paths in UTF-8), each import a command of its own.
     void ImportFiles(const std::vector<std::string>& paths);
     ResultDisplay& Results() { return results_; }
 
@@ -51,11 +52,21 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
+    // Runs one command; refused while another runs.
+    template <typename Command>
+    void RunCommand(Command command);
     void Analyse();
     void Import();
+    // Drops on the window or the text box: files are taken, text goes to
+    // the box, anything else is refused.
+    bool TakeDrop(QDropEvent& event, bool overTextBox);
+    void ImportDroppedFiles();
 
     // The Resize handler's view of this window.
     float ScaleWidth() override;
@@ -72,8 +83,15 @@ private:
     ProgressThrottle progress_;
     OpenFileDialog winCommon_;
     ResultDisplay results_;
-    // The text handed out by ReadInputText, kept while a command reads it.
+    LongWork longWork_;
+    bool commandRunning_ = false;
+    // Files dropped and not yet imported: a drop finishes first, so that
+    // the program it came from is not kept waiting by the import.
+    std::vector<std::string> droppedFiles_;
+    // The text handed out by ReadInputText, kept while a command reads it,
+    // and the box's revision it was read at.
     QString readText_;
+    int readRevision_ = -1;
 };
 
 }  // namespace tallywick::ui

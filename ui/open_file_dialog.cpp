@@ -68,6 +68,7 @@ void OpenFileDialog::ShowOpen() {
         return;
     }
     fileName_ = *chosen;
+    chosen_();
 }
 
 }  // namespace tallywick::ui

@@ -15,7 +15,10 @@ namespace tallywick::ui {
 // of a file that does not exist: the open that follows reports it.
 class OpenFileDialog final : public OpenDialog {
 public:
-    explicit OpenFileDialog(QWidget& owner) : owner_(owner) {}
+    // `chosen` runs once the user has chosen a file, before ShowOpen returns
+    // to the reading that follows.
+    OpenFileDialog(QWidget& owner, std::function<void()> chosen)
+        : owner_(owner), chosen_(std::move(chosen)) {}
 
     void SetFilter(const std::string& filter) override { filter_ = filter; }
     void SetCancelError(bool cancelError) override { cancelError_ = cancelError; }
@@ -34,6 +37,7 @@ private:
     std::optional<std::string> AskUser() const;
 
     QWidget& owner_;
+    std::function<void()> chosen_;
     std::string filter_;
     bool cancelError_ = false;
     std::string fileName_;

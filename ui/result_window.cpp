@@ -1,7 +1,5 @@
 #include "ui/result_window.h"
 
-#include <QLineEdit>
-
 #include "ui/fitted_label.h"
 #include "ui/line_control.h"
 #include "ui/twips.h"
@@ -73,19 +71,11 @@ QLabel* AddLabel(QWidget& parent, const char* name, const QString& caption, cons
     return label;
 }
 
-QLineEdit* AddBox(QWidget& parent, const QString& name, const QRectF& place) {
-    auto* box = new QLineEdit(&parent);
+FittedBox* AddBox(QWidget& parent, const QString& name, const QRectF& place) {
+    auto* box = new FittedBox(parent);
     box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::StrongFocus);
     PlaceControl(*box, place);
     return box;
-}
-
-void ShowFromStart(QLineEdit& box, const std::string& text) {
-    box.setText(QString::fromStdString(text));
-    // A text longer than its box shows its start, not its end.
-    box.setCursorPosition(0);
 }
 
 }  // namespace
@@ -153,10 +143,10 @@ void ResultWindow::CreateRowControls() {
 
 void ResultWindow::Fill(const ResultRows& rows) {
     for (int row = 1; row <= kMiscIndex; ++row) {
-        ShowFromStart(CountBox(row), rows[row].countText);
-        ShowFromStart(ShareBox(row), rows[row].shareText);
+        CountBox(row).ShowText(QString::fromStdString(rows[row].countText));
+        ShareBox(row).ShowText(QString::fromStdString(rows[row].shareText));
     }
-    ShareBox(kMiscIndex).clear();
+    ShareBox(kMiscIndex).ShowText(QString());
 }
 
 void ResultDisplay::ShowResults(const ResultRows& rows) {

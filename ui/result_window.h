@@ -8,8 +8,7 @@
 #include <array>
 
 #include "analysis/window_operations.h"
-
-class QLineEdit;
+#include "ui/fitted_box.h"
 
 namespace tallywick::ui {
 
@@ -20,8 +19,8 @@ public:
     ResultWindow();
 
     // txtN(1..27) and txtP(1..27).
-    QLineEdit& CountBox(int row) const { return *countBoxes_[static_cast<std::size_t>(row - 1)]; }
-    QLineEdit& ShareBox(int row) const { return *shareBoxes_[static_cast<std::size_t>(row - 1)]; }
+    FittedBox& CountBox(int row) const { return *countBoxes_[static_cast<std::size_t>(row - 1)]; }
+    FittedBox& ShareBox(int row) const { return *shareBoxes_[static_cast<std::size_t>(row - 1)]; }
 
     void Fill(const ResultRows& rows);
 
@@ -29,8 +28,8 @@ private:
     void CreateRowControls();
     void CreateHeads();
 
-    std::array<QLineEdit*, kMiscIndex> countBoxes_{};
-    std::array<QLineEdit*, kMiscIndex> shareBoxes_{};
+    std::array<FittedBox*, kMiscIndex> countBoxes_{};
+    std::array<FittedBox*, kMiscIndex> shareBoxes_{};
 };
 
 // Shows the results in the one result window: created on first use, refilled

@@ -8,16 +8,21 @@ class QPlainTextEdit;
 
 namespace tallywick::ui {
 
-// The whole text of a text box with every line break as CR LF. The box keeps
-// its lines as blocks; one linear pass puts the CR LF pairs back.
+// The whole text of a text box with every line break as CR LF: the ends of
+// its blocks (Return, pasted or imported line ends) and the line separators
+// that Shift+Return puts inside a block alike. One linear pass.
 QString TextWithCrLf(const QPlainTextEdit& box);
 
 // A view of a text's UTF-16 code units, valid while the text is unchanged.
 std::u16string_view ViewOf(const QString& text);
 
-// Replaces the whole text of the box. CR LF, a lone CR and a lone LF each
-// become one line break of the box.
-// Takes the text over and lets it go before the box fills.
-void ReplaceText(QPlainTextEdit& box, std::u16string&& text);
+// Replaces the whole text of the box with one edit that Ctrl+Z takes back,
+// leaving what was typed before it undoable. CR LF, a lone CR and a lone LF
+// each become one line break of the box. `boxText` is the box's text as
+// TextWithCrLf gave it: a new text that begins with it only adds its rest
+// at the end, which costs the box and its undo record no more than the rest.
+// Takes both texts over and lets them go before the box fills; the caret
+// goes to the start, as after any replacement.
+void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text);
 
 }  // namespace tallywick::ui

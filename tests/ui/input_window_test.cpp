@@ -125,10 +125,11 @@ TEST_F(InputWindowTest, ReadsTheTextWithEveryLineBreakAsCrLf) {
     window->ReplaceInputText(u"one\r\ntwo\nthree\rfour\r\n");
     EXPECT_EQ(window->ReadInputText(), u"one\r\ntwo\r\nthree\r\nfour\r\n");
 
-    // Characters the text box could be tempted to normalise stay as they are.
-    const std::u16string unusual{u'a', 0x00A0, u'b', 0x0000, u'c', 0x2028, u'd', u'\t'};
-    window->ReplaceInputText(unusual);
-    EXPECT_EQ(window->ReadInputText(), unusual);
+    // Characters the text box could be tempted to normalise stay as they are;
+    // a line separator is a line break like any other.
+    window->ReplaceInputText({u'a', 0x00A0, u'b', 0x0000, u'c', 0x2028, u'd', u'\t'});
+    EXPECT_EQ(window->ReadInputText(),
+              (std::u16string{u'a', 0x00A0, u'b', 0x0000, u'c', u'\r', u'\n', u'd', u'\t'}));
 }
 
 }  // namespace
