@@ -1,8 +1,11 @@
 #include "ui/result_window.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "tests/support/named_rows.h"
 #include "tests/ui/window_test.h"
 #include "ui/line_control.h"
 #include "ui/twips.h"
@@ -33,6 +36,26 @@ protected:
     static QRectF PlaceOf(const ResultWindow& results, const QString& name) {
         auto* control = results.findChild<QWidget*>(name);
         return control == nullptr ? QRectF() : ControlPlace(*control);
+    }
+
+    // Where the box draws its caret at a position, after a paint.
+    static int CaretLeft(FittedBox& box, int position) {
+        box.setCursorPosition(position);
+        box.grab();
+        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    }
+
+    // The whole text shows: with the caret at its end the box has not had
+    // to scroll it. The box is left showing its start again.
+    static bool ShowsWhole(FittedBox& box) {
+        const int start = CaretLeft(box, 0);
+        const int end = CaretLeft(box, static_cast<int>(box.text().size()));
+        box.setCursorPosition(0);
+        return end - start == qRound(QFontMetricsF(box.font()).horizontalAdvance(box.text()));
+    }
+
+    static QString Description(QWidget& box) {
+        return QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description);
     }
 };
 
@@ -197,6 +220,91 @@ TEST_F(ResultWindowTest, TabGoesDownTheCountsThenTheShares) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), &results.ShareBox(26));
+}
+
+struct DigitsCase {
+    const char* name;
+    int digits;
+};
+
+class CountDigits : public ResultWindowTest, public testing::WithParamInterface<DigitsCase> {};
+
+using testing_rows::PrintTo;
+
+TEST_P(CountDigits, ShowWholeOrSayTheyAreCut) {
+    const QString count = QStringLiteral(" 2147483647").left(1 + GetParam().digits);
+    ResultRows rows = RowsNumbered("");
+    for (int row = 1; row <= 27; ++row) {
+        rows[row].countText = count.toStdString();
+    }
+    ResultWindow& results = Shown(rows);
+    for (int row : {1, 14, 27}) {
+        FittedBox& box = results.CountBox(row);
+        EXPECT_EQ(box.text(), count) << row;
+        EXPECT_EQ(ControlPlace(box), PlaceOf(results, box.objectName())) << row;
+        EXPECT_GE(box.font().pointSizeF(), 6.0) << row;
+        if (GetParam().digits <= 3) {
+            EXPECT_EQ(box.font(), results.font()) << "a short count keeps the window's font";
+        }
+        if (box.IsCut()) {
+            EXPECT_EQ(box.toolTip(), count) << row;
+            EXPECT_EQ(Description(box), count) << row;
+        } else {
+            EXPECT_TRUE(ShowsWhole(box)) << row;
+            EXPECT_TRUE(box.toolTip().isEmpty()) << row;
+        }
+    }
+    // On this machine's fonts every count of a text that fits in memory fits.
+    EXPECT_FALSE(results.CountBox(1).IsCut());
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultWindow, CountDigits,
+                         testing::Values(DigitsCase{"OneDigit", 1}, DigitsCase{"TwoDigits", 2},
+                                         DigitsCase{"ThreeDigits", 3}, DigitsCase{"FourDigits", 4},
+                                         DigitsCase{"FiveDigits", 5}, DigitsCase{"SixDigits", 6},
+                                         DigitsCase{"SevenDigits", 7}, DigitsCase{"EightDigits", 8},
+                                         DigitsCase{"NineDigits", 9}, DigitsCase{"TenDigits", 10}),
+                         testing_rows::RowName<DigitsCase>);
+
+TEST_F(ResultWindowTest, ACountTooLongForTheSmallestFontSaysItIsCut) {
+    const QString count = QStringLiteral(" 123456789012345678901234");
+    ResultRows rows = RowsNumbered("");
+    rows[5].countText = count.toStdString();
+    ResultWindow& results = Shown(rows);
+    FittedBox& box = results.CountBox(5);
+    EXPECT_TRUE(box.IsCut());
+    EXPECT_FALSE(ShowsWhole(box));
+    EXPECT_EQ(box.toolTip(), count);
+    EXPECT_EQ(Description(box), count);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Value), count);
+    EXPECT_EQ(box.font().pointSizeF(), 6.0);
+
+    box.selectAll();
+    box.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), count) << "a copy gives all of it";
+
+    // The mark at the cut end: the box looks different from one whose end
+    // is only hidden.
+    QLineEdit plain(count, &results);
+    plain.setGeometry(box.geometry());
+    plain.setFont(box.font());
+    plain.setCursorPosition(0);
+    EXPECT_NE(box.grab().toImage(), plain.grab().toImage());
+}
+
+TEST_F(ResultWindowTest, AShareKeepsTheWindowsFontAndLosesOnlyDecimals) {
+    ResultRows rows = RowsNumbered("");
+    rows[1].shareText = " 33.3333333333333";
+    rows[2].shareText = " 100";
+    ResultWindow& results = Shown(rows);
+    for (int row : {1, 2}) {
+        EXPECT_EQ(results.ShareBox(row).font(), results.font()) << row;
+        EXPECT_FALSE(results.ShareBox(row).IsCut()) << row;
+    }
+    EXPECT_EQ(results.ShareBox(1).toolTip(), QStringLiteral(" 33.3333333333333"))
+        << "the hidden decimals are a hover away";
+    EXPECT_TRUE(ShowsWhole(results.ShareBox(2)));
+    EXPECT_TRUE(results.ShareBox(2).toolTip().isEmpty());
 }
 
 }  // namespace
