@@ -13,6 +13,21 @@ bool IsLineBreak(char16_t c) {
            c == static_cast<char16_t>(QChar::LineSeparator);
 }
 
+// Where the text's first block of the box ends, its line break included;
+// the text's length where it has none. (A line separator stays inside a block.)
+qsizetype FirstLineEnd(const QString& text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c == u'\r') {
+            return at + 1 < text.size() && text[at + 1] == u'\n' ? at + 2 : at + 1;
+        }
+        if (c == u'\n' || c == QChar::ParagraphSeparator) {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
 }  // namespace
 
 QString TextWithCrLf(const QPlainTextEdit& box) {
@@ -54,6 +69,11 @@ void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text) 
         QString::fromUtf16(text.data() + kept, static_cast<qsizetype>(text.size() - kept));
     std::u16string().swap(text);
 
+    // Two edits joined into one undo step: the first ends the line the new
+    // text begins on, the second adds the rest on a line of its own. Added
+    // in one edit into a line that holds text, every new line would keep a
+    // layout of its own, tripling what the box holds for a large import.
+    const qsizetype firstLineEnd = FirstLineEnd(added);
     QTextCursor cursor(box.document());
     cursor.beginEditBlock();
     if (appends) {
@@ -61,7 +81,10 @@ void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text) 
     } else {
         cursor.select(QTextCursor::Document);
     }
-    cursor.insertText(added);
+    cursor.insertText(added.left(firstLineEnd));
+    cursor.endEditBlock();
+    cursor.joinPreviousEditBlock();
+    cursor.insertText(added.sliced(firstLineEnd));
     cursor.endEditBlock();
     box.moveCursor(QTextCursor::Start);
 }

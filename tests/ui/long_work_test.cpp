@@ -50,7 +50,8 @@ TEST_F(LongWorkTest, TheImportShowsTheBusyPointerOnlyWhileItReads) {
         return dialogAnswer;
     });
     Click("cmdOpen");
-    EXPECT_EQ(pointerAtWork, std::vector<int>{Qt::WaitCursor});
+    ASSERT_FALSE(pointerAtWork.empty());
+    EXPECT_EQ(pointerAtWork, std::vector<int>(pointerAtWork.size(), Qt::WaitCursor));
     EXPECT_EQ(pointerAtMessages, (std::vector<int>{-1, -1}));
     EXPECT_EQ(Pointer(), -1);
 }
