@@ -1,9 +1,10 @@
 // The whole program on large texts, driven as a user would: import a
-// generated file through the open button (the dialog answered here), then
-// Analyse through the real button, with the real progress bar and result
-// window, headless. Beside it, the text box's own setPlainText of the same
-// text, which is the least a user waits for any text. Every measurement runs
-// in a fresh process, so none finds the caches another has warmed.
+// generated file through the open button (the dialog answered here) after a
+// first line of text, then Analyse through the real button, with the real
+// progress bar and result window, headless. Beside it, the text box's own
+// setPlainText of the same text, which is the least a user waits for any
+// text. Every measurement runs in a fresh process, so none finds the caches
+// another has warmed.
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -66,6 +67,9 @@ Figures RunThroughTheWindows(const fs::path& file) {
     auto* open = window.findChild<QPushButton*>(QStringLiteral("cmdOpen"));
     auto* analyse = window.findChild<QPushButton*>(QStringLiteral("cmdAnalyse"));
 
+    // A line already typed: the import then goes on from a line that holds
+    // text, as it mostly does.
+    window.ReplaceInputText(u"Notes");
     Figures figures{};
     const long beforeImport = tallywick::bench::ResidentBytes();
     figures.import = Measure([&] { open->click(); });
@@ -80,7 +84,7 @@ Figures RunThroughTheWindows(const fs::path& file) {
 // by the box alone.
 Measured LoadTheBoxAlone(const fs::path& file) {
     tallywick::TextFileInput input(file);
-    std::u16string text(u"\r\n");
+    std::u16string text(u"Notes\r\n");
     while (!input.AtEnd()) {
         input.AppendItem(text);
         text += u"\r\n";
