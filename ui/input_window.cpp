@@ -183,6 +183,8 @@ bool InputWindow::TakeDrop(QDropEvent& event, bool overTextBox) {
 
 void InputWindow::dragEnterEvent(QDragEnterEvent* event) { TakeDrop(*event, false); }
 
+void InputWindow::dragMoveEvent(QDragMoveEvent* event) { TakeDrop(*event, false); }
+
 void InputWindow::dropEvent(QDropEvent* event) { TakeDrop(*event, false); }
 
 bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
