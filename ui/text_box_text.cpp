@@ -15,17 +15,21 @@ bool IsLineBreak(char16_t c) {
 
 // Where the text's first block of the box ends, its line break included;
 // the text's length where it has none. (A line separator stays inside a block.)
-qsizetype FirstLineEnd(const QString& text) {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
+std::size_t FirstLineEnd(std::u16string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at];
         if (c == u'\r') {
             return at + 1 < text.size() && text[at + 1] == u'\n' ? at + 2 : at + 1;
         }
-        if (c == u'\n' || c == QChar::ParagraphSeparator) {
+        if (c == u'\n' || c == static_cast<char16_t>(QChar::ParagraphSeparator)) {
             return at + 1;
         }
     }
     return text.size();
+}
+
+QString AsQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -61,19 +65,19 @@ std::u16string_view ViewOf(const QString& text) {
 }
 
 void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text) {
-    const std::u16string_view old = ViewOf(boxText);
-    const bool appends = std::u16string_view(text).starts_with(old);
-    const std::size_t kept = appends ? old.size() : 0;
+    const bool appends = std::u16string_view(text).starts_with(ViewOf(boxText));
+    const std::u16string_view added =
+        std::u16string_view(text).substr(appends ? static_cast<std::size_t>(boxText.size()) : 0);
     QString().swap(boxText);
-    const QString added =
-        QString::fromUtf16(text.data() + kept, static_cast<qsizetype>(text.size() - kept));
-    std::u16string().swap(text);
-
     // Two edits joined into one undo step: the first ends the line the new
     // text begins on, the second adds the rest on a line of its own. Added
     // in one edit into a line that holds text, every new line would keep a
     // layout of its own, tripling what the box holds for a large import.
-    const qsizetype firstLineEnd = FirstLineEnd(added);
+    const std::size_t firstLineEnd = FirstLineEnd(added);
+    const QString firstLine = AsQString(added.substr(0, firstLineEnd));
+    const QString rest = AsQString(added.substr(firstLineEnd));
+    std::u16string().swap(text);
+
     QTextCursor cursor(box.document());
     cursor.beginEditBlock();
     if (appends) {
@@ -81,10 +85,10 @@ void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text) 
     } else {
         cursor.select(QTextCursor::Document);
     }
-    cursor.insertText(added.left(firstLineEnd));
+    cursor.insertText(firstLine);
     cursor.endEditBlock();
     cursor.joinPreviousEditBlock();
-    cursor.insertText(added.sliced(firstLineEnd));
+    cursor.insertText(rest);
     cursor.endEditBlock();
     box.moveCursor(QTextCursor::Start);
 }
