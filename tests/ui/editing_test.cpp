@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 
 #include "tests/support/named_rows.h"
-#include "tests/ui/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
 
 namespace tallywick::ui {

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "tests/ui/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
 
 namespace tallywick::ui {
