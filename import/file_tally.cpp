@@ -165,11 +165,12 @@ void FileTally::AddCountsTo(LetterCounts64& counts) {
     std::int64_t letters = 0;
     for (int code = 0; code < 128; ++code) {
         const int index = LetterIndex(static_cast<char32_t>(code));
+        if (index == kMiscIndex) {
+            continue;
+        }
         for (const auto& tally : byteCounts_) {
-            if (index != kMiscIndex) {
-                counts[index] += tally[static_cast<std::size_t>(code)];
-                letters += tally[static_cast<std::size_t>(code)];
-            }
+            counts[index] += tally[static_cast<std::size_t>(code)];
+            letters += tally[static_cast<std::size_t>(code)];
         }
     }
     counts[kMiscIndex] += characters_ - letters;

@@ -70,7 +70,7 @@ std::string ReadFileBytes(const fs::path& path) {
         bytes.resize(filled + kChunk);
         filled += ReadChunk(file, bytes.data() + filled, kChunk);
     }
-    if (file.bad()) {
+    if (file.bad()) {  // peek() reads too, and may fail
         throw Failure(failures::kDeviceIoError);
     }
     bytes.resize(filled);
