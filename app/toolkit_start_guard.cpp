@@ -2,12 +2,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace tallywick {
 
 namespace {
 
 std::vector<QString> heldMessages;
+
+[[noreturn]] void EndWithHeldMessages() {
+    QString told;
+    for (const QString& message : heldMessages) {
+        told += message + u'\n';
+    }
+    told +=
+        QStringLiteral("Tallywick could not start its window toolkit, for the reason given above.");
+    std::fprintf(stderr, "%s\n", qPrintable(told));
+    std::fflush(stderr);
+#ifdef _WIN32
+    // A windowed program has no console to show it in.
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(told.utf16()), L"Tallywick",
+                MB_OK | MB_ICONERROR);
+#endif
+    // The toolkit aborts if a fatal message's handler returns, and
+    // std::exit would run the destructors of a toolkit left half built inside
+    // QApplication's constructor: end at once, the stream flushed above.
+    std::_Exit(1);
+}
 
 }  // namespace
 
@@ -29,14 +54,10 @@ void ToolkitStartGuard::Started() {
 
 void ToolkitStartGuard::Handle(QtMsgType type, const QMessageLogContext& context,
                                const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fputs(
-            "Tallywick needs a graphical display, and the window toolkit could not use "
-            "any that is available.\n",
-            stderr);
-        std::_Exit(1);
-    }
     heldMessages.push_back(qFormatLogMessage(type, context, message));
+    if (type == QtFatalMsg) {
+        EndWithHeldMessages();
+    }
 }
 
 }  // namespace tallywick

@@ -1,13 +1,14 @@
 #pragma once
 
-// While the window toolkit starts, a display it cannot use ends the program
-// with one sentence instead of the toolkit's abort and its page of plugin
-// errors. Whatever else the toolkit says meanwhile is held back and told
-// once it has started.
+// While the window toolkit starts, whatever it says is held back and told
+// once it has started. If it cannot start (a platform plugin that will not
+// load, a library missing), the program ends with status 1 after telling
+// the held messages, the toolkit's fatal one and a sentence of its own,
+// instead of the toolkit's abort. A missing display is told before the
+// toolkit starts (app/display_check.h).
 
 #include <QString>
 #include <QtGlobal>
-#include <vector>
 
 namespace tallywick {
 

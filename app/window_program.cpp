@@ -27,16 +27,40 @@ std::vector<std::string> FullPaths(const std::vector<std::string>& files) {
     return paths;
 }
 
+// Qt reads its options in the local 8-bit encoding: the ANSI code page on
+// Windows, where the command line was read as UTF-8, and the bytes as given
+// elsewhere.
+QByteArray ToolkitBytes(const std::string& argument) {
+#ifdef _WIN32
+    return QString::fromStdString(argument).toLocal8Bit();
+#else
+    return QByteArray::fromStdString(argument);
+#endif
+}
+
 }  // namespace
 
-int RunWindowProgram(int argc, char* argv[], const std::vector<std::string>& files,
-                     const std::string& platform) {
-    if (const std::optional<std::string> missing = MissingDisplay(platform)) {
+int RunWindowProgram(const char* programName, const cli::CommandLine& command) {
+    if (const std::optional<std::string> missing =
+            MissingDisplay(command.toolkitPlatform, command.toolkitDisplay)) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
+    // Qt keeps argc and argv for the application's lifetime and reorders the
+    // pointers as it takes its options.
+    std::vector<QByteArray> toolkitArguments = {programName != nullptr ? programName : "tallywick"};
+    for (const std::string& argument : command.toolkitArguments) {
+        toolkitArguments.push_back(ToolkitBytes(argument));
+    }
+    std::vector<char*> toolkitArgv;
+    for (QByteArray& argument : toolkitArguments) {
+        toolkitArgv.push_back(argument.data());
+    }
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(toolkitArguments.size());
+
     ToolkitStartGuard guard;
-    QApplication application(argc, argv);
+    QApplication application(toolkitArgc, toolkitArgv.data());
     guard.Started();
     QApplication::setApplicationName(QStringLiteral("Tallywick"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallywick.Tallywick"));
@@ -44,11 +68,12 @@ int RunWindowProgram(int argc, char* argv[], const std::vector<std::string>& fil
 
     ui::InputWindow frmInput;
     frmInput.show();
-    if (!files.empty()) {
+    if (!command.files.empty()) {
         // Once the event loop runs, so the window is on screen behind the
         // import's messages.
-        QTimer::singleShot(
-            0, &frmInput, [&frmInput, chosen = FullPaths(files)] { frmInput.ImportFiles(chosen); });
+        QTimer::singleShot(0, &frmInput, [&frmInput, chosen = FullPaths(command.files)] {
+            frmInput.ImportFiles(chosen);
+        });
     }
     return QApplication::exec();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "cli/command_line.h"
 
 namespace tallywick {
 
-// The window program: the main window, with the named files (UTF-8) imported
-// in order once it is shown. Gives the exit status; 1 without a usable
-// display. platform: the toolkit platform the command line named, if any.
-int RunWindowProgram(int argc, char* argv[], const std::vector<std::string>& files,
-                     const std::string& platform);
+// The window program: the main window, with the command line's files
+// imported in order once it is shown. The toolkit is handed the program's
+// name (argv[0]) and the command line's toolkit options, nothing else.
+// Gives the exit status; 1 without a usable display or when the toolkit
+// cannot start.
+int RunWindowProgram(const char* programName, const cli::CommandLine& command);
 
 }  // namespace tallywick

@@ -8,38 +8,51 @@ namespace tallywick::cli {
 
 namespace {
 
-// The window toolkit's options: those that take a value, then the flags.
-constexpr std::array<std::string_view, 12> kToolkitOptionsWithValue = {
-    "platform",        "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
-    "display",         "geometry",           "style",         "stylesheet"};
-constexpr std::array<std::string_view, 6> kToolkitFlags = {
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "qmljsdebugger"};
+// The window toolkit's own options as Qt 6.4 takes them from argv, each
+// with one dash or two. Qt passes over any other form (-platform=xcb,
+// ---reverse, -sync) without a word, so those are refused here.
+enum class ToolkitValue { None, NextArgument, NextArgumentOrAfterEquals };
 
-template <std::size_t Size>
-bool Contains(const std::array<std::string_view, Size>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
+struct ToolkitOption {
+    std::string_view name;
+    ToolkitValue value;
+};
 
-// The toolkit takes its options with one dash or two, and a value either
-// after "=" or as the next argument.
-enum class ToolkitOption { None, Complete, ValueFollows };
+constexpr auto kToolkitOptions = std::to_array<ToolkitOption>({
+    {"qmljsdebugger", ToolkitValue::NextArgumentOrAfterEquals},
+    {"platform", ToolkitValue::NextArgument},
+    {"platformpluginpath", ToolkitValue::NextArgument},
+    {"platformtheme", ToolkitValue::NextArgument},
+    {"plugin", ToolkitValue::NextArgument},
+    {"qwindowgeometry", ToolkitValue::NextArgument},
+    {"qwindowicon", ToolkitValue::NextArgument},
+    {"qwindowtitle", ToolkitValue::NextArgument},
+    // X11's names for the three above, taken while the platform is xcb.
+    {"geometry", ToolkitValue::NextArgument},
+    {"icon", ToolkitValue::NextArgument},
+    {"title", ToolkitValue::NextArgument},
+    {"session", ToolkitValue::NextArgument},
+    {"reverse", ToolkitValue::None},
+    {"testability", ToolkitValue::None},
+    {"style", ToolkitValue::NextArgumentOrAfterEquals},
+    {"stylesheet", ToolkitValue::NextArgumentOrAfterEquals},
+    {"widgetcount", ToolkitValue::None},
+    // The xcb platform's own.
+    {"display", ToolkitValue::NextArgument},
+    {"name", ToolkitValue::NextArgument},
+    {"visual", ToolkitValue::NextArgument},
+    {"nograb", ToolkitValue::None},
+    {"dograb", ToolkitValue::None},
+});
 
-std::string_view ToolkitOptionName(std::string_view argument) {
+// The toolkit option an argument names, value after "=" or not, if any.
+const ToolkitOption* FindToolkitOption(std::string_view argument) {
     argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-    return argument.substr(0, argument.find('='));
-}
-
-ToolkitOption KindOfToolkitOption(std::string_view argument) {
-    const std::string_view name = ToolkitOptionName(argument);
-    const bool hasValue = argument.find('=') != std::string_view::npos;
-    if (Contains(kToolkitFlags, name)) {
-        return ToolkitOption::Complete;
-    }
-    if (Contains(kToolkitOptionsWithValue, name)) {
-        return hasValue ? ToolkitOption::Complete : ToolkitOption::ValueFollows;
-    }
-    return ToolkitOption::None;
+    const std::string_view name = argument.substr(0, argument.find('='));
+    const auto found =
+        std::find_if(kToolkitOptions.begin(), kToolkitOptions.end(),
+                     [name](const ToolkitOption& option) { return option.name == name; });
+    return found == kToolkitOptions.end() ? nullptr : &*found;
 }
 
 CommandLine UsageError(std::string problem) {
@@ -75,28 +88,44 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             std::string value;
             if (argument == "--format") {
                 if (at + 1 == arguments.size()) {
-                    return UsageError("--format needs a value: text or json.");
+                    return UsageError("--format needs a value: text, json or csv.");
                 }
                 value = arguments[++at];
             } else {
                 value = argument.substr(9);
             }
-            if (value != "text" && value != "json") {
-                return UsageError("unknown format '" + value + "': use text or json.");
+            if (value != "text" && value != "json" && value != "csv") {
+                return UsageError("unknown format '" + value + "': use text, json or csv.");
             }
-            parsed.format = value == "json" ? ReportFormat::Json : ReportFormat::Text;
+            parsed.format = value == "json"  ? ReportFormat::Json
+                            : value == "csv" ? ReportFormat::Csv
+                                             : ReportFormat::Text;
             formatGiven = true;
-        } else if (const ToolkitOption kind = KindOfToolkitOption(argument);
-                   kind != ToolkitOption::None) {
-            std::string value = argument.substr(argument.find('=') + 1);
-            if (kind == ToolkitOption::ValueFollows) {
+        } else if (const ToolkitOption* option = FindToolkitOption(argument)) {
+            const std::size_t equals = argument.find('=');
+            if (equals != std::string::npos &&
+                option->value != ToolkitValue::NextArgumentOrAfterEquals) {
+                return UsageError("unknown option '" + argument + "': -" +
+                                  std::string(option->name) +
+                                  (option->value == ToolkitValue::None
+                                       ? " takes no value."
+                                       : " takes its value as the next argument."));
+            }
+            parsed.toolkitArguments.push_back(argument);
+            std::string value;
+            if (equals != std::string::npos) {
+                value = argument.substr(equals + 1);
+            } else if (option->value != ToolkitValue::None) {
                 if (at + 1 == arguments.size()) {
                     return UsageError(argument + " needs a value.");
                 }
                 value = arguments[++at];
+                parsed.toolkitArguments.push_back(value);
             }
-            if (ToolkitOptionName(argument) == "platform") {
+            if (option->name == "platform") {
                 parsed.toolkitPlatform = value;
+            } else if (option->name == "display") {
+                parsed.toolkitDisplay = value;
             }
         } else {
             return UsageError("unknown option '" + argument + "'.");

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the user asked for on the command line. Parsed before any window
-// exists; the window toolkit's own options (-platform offscreen) are known
-// and left to the toolkit.
+// exists; the window toolkit's own options (-platform offscreen) are set
+// apart for the toolkit, which is handed those and nothing else.
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace tallywick::cli {
 
 enum class Action { OpenWindow, Report, Help, Version, UsageError };
-enum class ReportFormat { Text, Json };
+enum class ReportFormat { Text, Json, Csv };
 
 inline constexpr const char* kStandardInputName = "-";
 
@@ -19,8 +19,13 @@ struct CommandLine {
     // UTF-8 names, in order; "-" is standard input for a report.
     std::vector<std::string> files;
     ReportFormat format = ReportFormat::Text;
-    // The window toolkit's platform named by -platform, if any.
+    // The window toolkit's own options with their values, as given and in
+    // their order.
+    std::vector<std::string> toolkitArguments;
+    // The toolkit's platform named by -platform, and its X11 display named
+    // by -display, if any.
     std::string toolkitPlatform;
+    std::string toolkitDisplay;
     // For a usage error: what was wrong, one short sentence.
     std::string problem;
 };

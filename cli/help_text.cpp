@@ -6,7 +6,7 @@ namespace tallywick::cli {
 
 std::string UsageText() {
     return "Usage: tallywick [FILE...]\n"
-           "       tallywick --report [--format text|json] [FILE...]\n"
+           "       tallywick --report [--format text|json|csv] [FILE...]\n"
            "       tallywick --help | --version\n";
 }
 
@@ -27,17 +27,25 @@ std::string HelpText() {
            "                   json: the same figures for programs, as one object with\n"
            "                   \"characters\" (the length), \"letters\" (the letter total),\n"
            "                   \"counts\" (\"A\" to \"Z\" and \"misc\"), and \"reportShares\"\n"
-           "                   and \"tableShares\" (\"A\" to \"Z\", in percent).\n"
+           "                   and \"tableShares\" (\"A\" to \"Z\", in percent);\n"
+           "                   csv: the same for a spreadsheet, a line \"letter,count,share\",\n"
+           "                   then one line for each letter with its count and table\n"
+           "                   share, and last \"misc\" with its count.\n"
            "  --help           show this help and exit.\n"
            "  --version        show the version and exit.\n"
            "\n"
-           "Files are read as UTF-16 after a byte-order mark, and otherwise as UTF-8,\n"
-           "each byte that is not part of valid UTF-8 being a Windows-1252 character.\n"
-           "The window toolkit's options, such as -platform offscreen, are accepted too.\n"
+           "Files are read as UTF-16 after a UTF-16 byte-order mark. Other files are\n"
+           "read as UTF-8, each byte that is not part of valid UTF-8 being a\n"
+           "Windows-1252 character; but a file without a byte-order mark that has more\n"
+           "such bytes than valid UTF-8 sequences of two or more bytes is read as\n"
+           "Windows-1252 throughout.\n"
+           "Qt's own options, such as -platform offscreen, -display :1 or -style=fusion,\n"
+           "are handed to the window toolkit in the forms Qt takes. Every argument\n"
+           "after -- is a FILE.\n"
            "\n"
-           "Exit status: 0 done; 1 no display can be used, the windows are not built\n"
-           "in, or the report cannot be written; 2 a wrong option or a FILE that\n"
-           "cannot be read (then no report is written).\n";
+           "Exit status: 0 done; 1 no display can be used, the window toolkit cannot\n"
+           "start, the windows are not built in, or the report cannot be written;\n"
+           "2 a wrong option or a FILE that cannot be read (then no report is written).\n";
 }
 
 std::string VersionText() { return std::string("tallywick ") + kVersion + "\n"; }

@@ -1,8 +1,9 @@
 #include "cli/report_command.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <iostream>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -17,35 +18,35 @@ namespace tallywick::cli {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Large enough that a read costs little next to counting it, small enough
 // to stay in the cache.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
 bool IsStandardInput(const std::string& name) { return name == kStandardInputName; }
 
-// Opens every named file once before any is read, so that a wrong name is
-// told at once rather than after the others have been counted. `current`
-// follows the input at hand, for the message if one fails.
-void CheckInputsOpen(const std::vector<std::string>& names, std::string& current) {
+// Opens every named file once before any input is read, so that a wrong
+// name is told at once rather than after the others have been counted. A
+// pipe or a device is opened only when its turn comes: opening it may wait
+// for a writer, and closing it would end what the writer sends. Gives the
+// bytes all inputs hold when that is known, that is when every one is a
+// regular file. `current` follows the input at hand, for the message if one
+// fails.
+std::optional<std::uint64_t> CheckInputs(const std::vector<std::string>& names,
+                                         std::string& current) {
+    std::optional<std::uint64_t> total = 0;
     for (const std::string& name : names) {
         current = name;
-        if (!IsStandardInput(name)) {
-            OpenFileForReading(PathFromUtf8(name));
-        }
-    }
-}
-
-// The bytes all inputs hold, when that is known: not for standard input.
-std::optional<std::uint64_t> TotalBytes(const std::vector<std::string>& names) {
-    std::uint64_t total = 0;
-    for (const std::string& name : names) {
         std::error_code error;
-        const std::uintmax_t size =
-            IsStandardInput(name) ? 0 : std::filesystem::file_size(PathFromUtf8(name), error);
-        if (IsStandardInput(name) || error) {
-            return std::nullopt;
+        const fs::path path = PathFromUtf8(name);
+        if (IsStandardInput(name) || fs::is_other(fs::status(path, error))) {
+            total.reset();
+            continue;
         }
-        total += size;
+        ShellInput{path};  // opened and closed again: a missing file or a folder raises
+        const std::uintmax_t size = fs::file_size(path, error);
+        total = total && !error ? std::optional<std::uint64_t>(*total + size) : std::nullopt;
     }
     return total;
 }
@@ -57,61 +58,108 @@ public:
     // Adds the counts of one input; the byte-order mark is looked for at
     // its start, as the import does for every file.
     void Count(const std::string& name, LetterCounts64& counts) {
+        ShellInput input =
+            IsStandardInput(name) ? ShellInput::StandardInput() : ShellInput(PathFromUtf8(name));
         FileTally tally;
-        if (IsStandardInput(name)) {
-            AddAll(std::cin, tally);
-        } else {
-            std::ifstream file = OpenFileForReading(PathFromUtf8(name));
-            AddAll(file, tally);
+        while (const std::size_t read = input.Read(chunk_.data(), chunk_.size())) {
+            tally.Add(std::string_view(chunk_.data(), read));
+            progress_.AddBytesRead(read);
         }
         tally.AddCountsTo(counts);
     }
 
 private:
-    void AddAll(std::istream& input, FileTally& tally) {
-        while (const std::size_t read = ReadChunk(input, chunk_.data(), chunk_.size())) {
-            tally.Add(std::string_view(chunk_.data(), read));
-            progress_.AddBytesRead(read);
-        }
-    }
-
     ProgressLine& progress_;
     std::vector<char> chunk_;
 };
 
-bool WriteAll(const std::string& text) {
-    UseBinaryMode(stdout);
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
+LetterCounts64 CountInputs(const std::vector<std::string>& names, std::string& current) {
+    LetterCounts64 counts;
+    ProgressLine progress(IsTerminal(stderr) ? stderr : nullptr, CheckInputs(names, current));
+    InputCounter counter(progress);
+    for (const std::string& name : names) {
+        current = name;
+        counter.Count(name, counts);
+    }
+    return counts;
+}
+
+// A control character as a visible escape: \t, \n and \r as in C, any
+// other as \xHH (\x1b).
+void AppendEscape(std::string& line, unsigned char byte) {
+    constexpr char kHex[] = "0123456789abcdef";
+    switch (byte) {
+        case '\t':
+            line += "\\t";
+            break;
+        case '\n':
+            line += "\\n";
+            break;
+        case '\r':
+            line += "\\r";
+            break;
+        default:
+            line += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+}
+
+// A name as one line of a message, whatever bytes it holds: every control
+// character is escaped, so that a name can neither break the line nor send
+// the terminal a command. That is every byte below 0x20 and DEL, and a C1
+// control (U+0080 to U+009F), as its two UTF-8 bytes. A backslash stays as
+// it is, so that a Windows path reads as typed.
+std::string OneLineName(const std::string& name) {
+    if (IsStandardInput(name)) {
+        return "standard input";
+    }
+    std::string line;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(name[k]);
+        const auto next = k + 1 < name.size() ? static_cast<unsigned char>(name[k + 1]) : 0;
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            AppendEscape(line, byte);
+            AppendEscape(line, next);
+            ++k;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            AppendEscape(line, byte);
+        } else {
+            line += name[k];
+        }
+    }
+    return line;
+}
+
+// The import's description of the failure; a generic one is followed by the
+// system's own reason, "Path/File access error (Is a directory)".
+std::string FailureText(const std::exception& exception) {
+    std::string text = AsFailure(exception).Description();
+    if (const auto* input = dynamic_cast<const InputFailure*>(&exception)) {
+        text += std::string(" (") + std::strerror(input->SystemError()) + ")";
+    }
+    return text;
 }
 
 }  // namespace
 
 int RunReport(const CommandLine& command) {
     UseBinaryMode(stdin);
-    LetterCounts64 counts;
     std::string current;
+    std::string report;
     try {
-        CheckInputsOpen(command.files, current);
-        ProgressLine progress(IsTerminal(stderr) ? stderr : nullptr, TotalBytes(command.files));
-        InputCounter counter(progress);
-        for (const std::string& name : command.files) {
-            current = name;
-            counter.Count(name, counts);
-        }
+        const LetterCounts64 counts = CountInputs(command.files, current);
+        report = Report(counts, command.format);
+    } catch (const std::bad_alloc&) {
+        // Told without making a string, for want of memory.
+        constexpr std::string_view kOutOfMemory = failures::kOutOfMemory.description;
+        std::fprintf(stderr, "tallywick: %.*s\n", static_cast<int>(kOutOfMemory.size()),
+                     kOutOfMemory.data());
+        return 2;
     } catch (const std::exception& exception) {
-        const Failure failure = AsFailure(exception);
-        std::fprintf(stderr, "tallywick: %s: %s\n",
-                     IsStandardInput(current) ? "standard input" : current.c_str(), failure.what());
+        std::fprintf(stderr, "tallywick: %s: %s\n", OneLineName(current).c_str(),
+                     FailureText(exception).c_str());
         return 2;
     }
-    const std::string report =
-        command.format == ReportFormat::Json ? JsonReport(counts) : TextReport(counts);
-    if (!WriteAll(report)) {
-        std::fputs("tallywick: the report could not be written.\n", stderr);
-        return 1;
-    }
-    return 0;
+    return WriteAll(stdout, report) ? 0 : 1;
 }
 
 }  // namespace tallywick::cli

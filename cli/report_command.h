@@ -6,8 +6,8 @@ namespace tallywick::cli {
 
 // tallywick --report: counts the named inputs taken together and writes the
 // report to standard output; no window. Gives the exit status: 0, 1 when the
-// report cannot be written, 2 when an input cannot be read (and then no
-// report at all, since a partial count would mislead).
+// report cannot be written, 2 when an input cannot be read or memory runs
+// out (and then no report at all, since a partial count would mislead).
 int RunReport(const CommandLine& command);
 
 }  // namespace tallywick::cli

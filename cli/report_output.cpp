@@ -1,10 +1,13 @@
 #include "cli/report_output.h"
 
-#include <charconv>
+#include <cerrno>
+#include <cstring>
 
 #include "analysis/analysis_report.h"
+#include "analysis/csv_report.h"
 #include "analysis/letter_tally.h"
 #include "analysis/number_text.h"
+#include "cli/terminal.h"
 
 namespace tallywick::cli {
 
@@ -12,13 +15,6 @@ namespace {
 
 std::int64_t Length(const LetterCounts64& counts) {
     return LetterTotal(counts) + counts[kMiscIndex];
-}
-
-// The shortest text that reads back as the same double.
-std::string RoundTripText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 std::string LetterKey(int index) {
@@ -67,6 +63,28 @@ std::string JsonReport(const LetterCounts64& counts) {
            ",\n" + "  \"counts\": " + counted + ",\n" +
            "  \"reportShares\": " + LetterObject(reportShare) + ",\n" +
            "  \"tableShares\": " + LetterObject(tableShare) + "\n" + "}\n";
+}
+
+std::string Report(const LetterCounts64& counts, ReportFormat format) {
+    switch (format) {
+        case ReportFormat::Json:
+            return JsonReport(counts);
+        case ReportFormat::Csv:
+            return CsvReport(counts);
+        case ReportFormat::Text:
+            break;
+    }
+    return TextReport(counts);
+}
+
+bool WriteAll(std::FILE* stream, const std::string& text) {
+    UseBinaryMode(stream);
+    if (std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+        std::fflush(stream) == 0) {
+        return true;
+    }
+    std::fprintf(stderr, "tallywick: write error: %s\n", std::strerror(errno));
+    return false;
 }
 
 }  // namespace tallywick::cli

@@ -9,12 +9,17 @@ namespace tallywick::cli {
 
 bool IsTerminal(std::FILE* stream);
 
+// How many columns the terminal of `stream` is wide now; 80 when it cannot
+// tell.
+int TerminalColumns(std::FILE* stream);
+
 // No line end translation: "\n" stays one byte on every system.
 void UseBinaryMode(std::FILE* stream);
 
-// A program built with the windows is a windowed program on Windows, which
-// gets no console: its standard output and error then go to the console it
-// was started from, unless they are redirected. Nothing elsewhere.
+// On Windows: a windowed program gets no console, so its standard output and
+// error go to the console it was started from, unless they are redirected;
+// and a console shows the UTF-8 the command line writes, file names beyond
+// its own code page included, until the program ends. Nothing elsewhere.
 void UseTheStartingConsole();
 
 }  // namespace tallywick::cli

@@ -1,7 +1,8 @@
 // Any bytes as a text file: decoding and the item reader never crash, never
 // lose a character but separators and enclosing quotes, and never write past
 // the bound the import reserves; the streaming tally, however the bytes are
-// split, counts exactly the characters of the decoded text.
+// split, counts exactly the characters of the decoded text, so it settles
+// between UTF-8 and code page 1252 as the decoding of the whole file does.
 
 #include <algorithm>
 #include <cstddef>
@@ -65,10 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view body = std::string_view(bytes).substr(detected.byteOrderMarkSize);
     const std::u16string whole = Decoded(body, detected.encoding);
     CHECK(whole.size() <= body.size());
+    if (detected.encoding == tallywick::TextEncoding::Windows1252) {
+        CHECK(detected.byteOrderMarkSize == 0 && whole.size() == body.size());
+    }
 
     // Eight-bit text decodes the same in pieces split before any ASCII byte,
-    // which is what lets the import split a file into items first.
-    if (detected.encoding == tallywick::TextEncoding::Utf8) {
+    // each read as the whole file is, which is what lets the import split a
+    // file into items first.
+    if (detected.encoding == tallywick::TextEncoding::Utf8 ||
+        detected.encoding == tallywick::TextEncoding::Windows1252) {
         const std::size_t split = body.size() / 2;
         if (split < body.size() && static_cast<std::uint8_t>(body[split]) < 0x80) {
             CHECK(Decoded(body.substr(0, split), detected.encoding) +

@@ -19,7 +19,7 @@ void FileTally::Add(std::string_view bytes) {
         }
         Decide();
     }
-    if (encoding_ == TextEncoding::Utf8) {
+    if (mark_.encoding == TextEncoding::Utf8) {
         AddEightBit(bytes);
     } else {
         AddUtf16(bytes);
@@ -27,10 +27,9 @@ void FileTally::Add(std::string_view bytes) {
 }
 
 void FileTally::Decide() {
-    const DetectedEncoding detected = DetectEncoding(head_);
+    mark_ = DetectByteOrderMark(head_);
     decided_ = true;
-    encoding_ = detected.encoding;
-    const std::string head = head_.substr(detected.byteOrderMarkSize);
+    const std::string head = head_.substr(mark_.byteOrderMarkSize);
     head_.clear();
     Add(head);
 }
@@ -58,6 +57,7 @@ void FileTally::AtLeadByte(const std::uint8_t* at, const std::uint8_t* end) {
         carry_.assign(reinterpret_cast<const char*>(at), static_cast<std::size_t>(end - at));
     } else if (length != kNotUtf8) {
         characters_ -= length - 1;
+        ++multiByteSequences_;
     }
 }
 
@@ -118,7 +118,7 @@ void FileTally::ScanEightBit(std::string_view bytes) {
 }
 
 void FileTally::AddUtf16(std::string_view bytes) {
-    const bool bigEndian = encoding_ == TextEncoding::Utf16BigEndian;
+    const bool bigEndian = mark_.encoding == TextEncoding::Utf16BigEndian;
     const auto unitAt = [bigEndian](const char* at) {
         const auto first = static_cast<std::uint8_t>(at[0]);
         const auto second = static_cast<std::uint8_t>(at[1]);
@@ -159,8 +159,11 @@ void FileTally::AddCountsTo(LetterCounts64& counts) {
     // At the end of the file every byte of a cut UTF-8 sequence is a
     // character of its own, as counted already; an odd last byte of UTF-16
     // is one more.
-    if (encoding_ != TextEncoding::Utf8 && !carry_.empty()) {
-        ++characters_;
+    std::int64_t characters = characters_;
+    if (mark_.encoding == TextEncoding::Utf8) {
+        characters = EightBitCharacters();
+    } else if (!carry_.empty()) {
+        ++characters;
     }
     std::int64_t letters = 0;
     for (int code = 0; code < 128; ++code) {
@@ -173,7 +176,28 @@ void FileTally::AddCountsTo(LetterCounts64& counts) {
             letters += tally[static_cast<std::size_t>(code)];
         }
     }
-    counts[kMiscIndex] += characters_ - letters;
+    counts[kMiscIndex] += characters - letters;
+}
+
+std::int64_t FileTally::EightBitCharacters() const {
+    if (mark_.byteOrderMarkSize != 0) {
+        return characters_;
+    }
+    std::int64_t bytes = 0;
+    std::int64_t highBytes = 0;
+    for (const auto& tally : byteCounts_) {
+        for (std::size_t code = 0; code < tally.size(); ++code) {
+            bytes += tally[code];
+            highBytes += code >= 0x80 ? tally[code] : 0;
+        }
+    }
+    // characters_ leaves out the bytes that continue a sequence, and not
+    // its lead byte.
+    const std::int64_t sequenceBytes = bytes - characters_ + multiByteSequences_;
+    const TextEncoding encoding =
+        EightBitEncoding(static_cast<std::uint64_t>(multiByteSequences_),
+                         static_cast<std::uint64_t>(highBytes - sequenceBytes));
+    return encoding == TextEncoding::Windows1252 ? bytes : characters_;
 }
 
 }  // namespace tallywick

@@ -1,12 +1,13 @@
 #pragma once
 
 // The letter counts of a file's bytes, fed in pieces of any size, without
-// holding the file: decoded by the import's rules (byte-order mark, UTF-8
-// with code page 1252 for stray bytes, UTF-16), so the counts equal those of
-// the file's decoded text. Only ASCII characters can be letters, so it is
-// enough to tally the byte values and to count the characters: every byte
-// but those that continue a valid UTF-8 sequence, or every UTF-16 unit but
-// the second of a surrogate pair.
+// holding the file: decoded by the import's rules (text_decoding.h), so the
+// counts equal those of the file's decoded text. Only ASCII characters can
+// be letters, so it is enough to tally the byte values and to count the
+// characters: every byte but those that continue a valid UTF-8 sequence, or
+// every UTF-16 unit but the second of a surrogate pair. Whether eight-bit
+// text is code page 1252 throughout is known only at its end; it changes no
+// letter, and its characters are then its bytes, so one pass counts both.
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
 
 private:
     void Decide();
+    // The characters of eight-bit text, once all of it has been seen.
+    std::int64_t EightBitCharacters() const;
     void AddEightBit(std::string_view bytes);
     // Tallies every byte and counts the characters; a sequence that the end
     // of bytes cuts off is kept in carry_.
@@ -39,14 +42,16 @@ private:
     // The first bytes, held until the byte-order mark is known.
     std::string head_;
     bool decided_ = false;
-    TextEncoding encoding_ = TextEncoding::Utf8;
+    DetectedEncoding mark_{TextEncoding::Utf8, 0};
 
     // Every byte value of eight-bit text, or the ASCII units of UTF-16: only
     // ASCII characters can be letters. Neighbouring bytes go to different
     // tallies, so that a run of one value does not wait on its own count.
     static constexpr int kTallies = 4;
     std::array<std::array<std::int64_t, 256>, kTallies> byteCounts_{};
+    // Eight-bit text's characters as read where it is valid UTF-8.
     std::int64_t characters_ = 0;
+    std::int64_t multiByteSequences_ = 0;
     // Bytes at the end of the last piece: the start of a UTF-8 sequence the
     // piece cut off, or the first byte of a UTF-16 unit.
     std::string carry_;

@@ -68,17 +68,19 @@ private:
     char16_t* cursor_;
 };
 
-void AppendUtf8(std::u16string& text, std::string_view bytes) {
-    // A byte never gives more than one UTF-16 unit, nor a sequence more units
-    // than it has bytes.
-    TextWriter writer(text, bytes.size());
+// Reads eight-bit text as UTF-8 where it is valid, the same for decoding
+// and for deciding how to decode: `ascii` gets each ASCII byte, `sequence`
+// the code point of each valid sequence of two to four bytes, and `stray`
+// each other byte.
+template <typename Ascii, typename Sequence, typename Stray>
+void ReadUtf8(std::string_view bytes, Ascii ascii, Sequence sequence, Stray stray) {
     const auto* const data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const std::uint8_t* const end = data + bytes.size();
     std::size_t at = 0;
     while (at < bytes.size()) {
         if (at + 8 <= bytes.size() && EightAsciiBytes(bytes, at)) {
             for (std::size_t k = 0; k < 8; ++k) {
-                writer.Put(ByteAt(bytes, at + k));
+                ascii(ByteAt(bytes, at + k));
             }
             at += 8;
             continue;
@@ -86,12 +88,12 @@ void AppendUtf8(std::u16string& text, std::string_view bytes) {
         const std::uint8_t lead = ByteAt(bytes, at);
         const int length = Utf8SequenceLength(data + at, end);
         if (length == 1) {
-            writer.Put(lead);
+            ascii(lead);
             ++at;
             continue;
         }
         if (length <= 0) {  // cut off by the end of the bytes is not complete
-            writer.Put(Windows1252Character(lead));
+            stray(lead);
             ++at;
             continue;
         }
@@ -99,8 +101,25 @@ void AppendUtf8(std::u16string& text, std::string_view bytes) {
         for (int k = 1; k < length; ++k) {
             code = (code << 6) | (ByteAt(bytes, at + static_cast<std::size_t>(k)) & 0x3F);
         }
-        writer.PutCodePoint(code);
+        sequence(code);
         at += static_cast<std::size_t>(length);
+    }
+}
+
+void AppendUtf8(std::u16string& text, std::string_view bytes) {
+    // A byte never gives more than one UTF-16 unit, nor a sequence more units
+    // than it has bytes.
+    TextWriter writer(text, bytes.size());
+    ReadUtf8(
+        bytes, [&](std::uint8_t byte) { writer.Put(byte); },
+        [&](char32_t code) { writer.PutCodePoint(code); },
+        [&](std::uint8_t byte) { writer.Put(Windows1252Character(byte)); });
+}
+
+void AppendWindows1252(std::u16string& text, std::string_view bytes) {
+    TextWriter writer(text, bytes.size());
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        writer.Put(Windows1252Character(ByteAt(bytes, at)));
     }
 }
 
@@ -121,6 +140,19 @@ void AppendUtf16(std::u16string& text, std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 DetectedEncoding DetectEncoding(std::string_view bytes) {
+    const DetectedEncoding mark = DetectByteOrderMark(bytes);
+    if (mark.encoding != TextEncoding::Utf8 || mark.byteOrderMarkSize != 0) {
+        return mark;
+    }
+    std::uint64_t sequences = 0;
+    std::uint64_t strayBytes = 0;
+    ReadUtf8(
+        bytes, [](std::uint8_t) {}, [&](char32_t) { ++sequences; },
+        [&](std::uint8_t) { ++strayBytes; });
+    return {EightBitEncoding(sequences, strayBytes), 0};
+}
+
+DetectedEncoding DetectByteOrderMark(std::string_view bytes) {
     if (StartsWith(bytes, "\xEF\xBB\xBF")) {
         return {TextEncoding::Utf8, 3};
     }
@@ -133,10 +165,18 @@ DetectedEncoding DetectEncoding(std::string_view bytes) {
     return {TextEncoding::Utf8, 0};
 }
 
+TextEncoding EightBitEncoding(std::uint64_t multiByteSequences, std::uint64_t strayBytes) {
+    // Without a stray byte this is never true: valid UTF-8 stays UTF-8.
+    return strayBytes > multiByteSequences ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+}
+
 void AppendDecoded(std::u16string& text, std::string_view bytes, TextEncoding encoding) {
     switch (encoding) {
         case TextEncoding::Utf8:
             AppendUtf8(text, bytes);
+            break;
+        case TextEncoding::Windows1252:
+            AppendWindows1252(text, bytes);
             break;
         case TextEncoding::Utf16LittleEndian:
             AppendUtf16(text, bytes, false);

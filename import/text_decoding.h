@@ -1,12 +1,17 @@
 #pragma once
 
 // Bytes of a text file become text as a user expects: UTF-16 after a
-// byte-order mark, and otherwise UTF-8 (a byte-order mark dropped) wherever
-// the bytes are valid UTF-8, each other byte being its character of the
-// Windows Western code page 1252. So a UTF-8 file, a code page 1252 file and
-// a UTF-8 file with a stray byte all read as they were meant. Every byte
-// counts: NUL and other control bytes are characters like any other.
+// byte-order mark; after a UTF-8 byte-order mark, UTF-8 wherever the bytes
+// are valid UTF-8, each other byte being its character of the Windows
+// Western code page 1252. Without a mark the whole file decides: valid UTF-8
+// throughout is UTF-8; fewer valid multi-byte sequences than bytes outside
+// any is code page 1252 from the first byte to the last, since such text
+// holds a valid sequence only by chance (the bytes E9 A0 BB are "é »" there,
+// and one CJK character in UTF-8); anything else is read as after a UTF-8 mark,
+// so a UTF-8 file with a stray byte keeps its characters. Every byte counts:
+// NUL and other control bytes are characters like any other.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +19,7 @@ namespace tallywick {
 
 enum class TextEncoding {
     Utf8,  // where valid; any other byte as code page 1252
+    Windows1252,
     Utf16LittleEndian,
     Utf16BigEndian
 };
@@ -23,9 +29,18 @@ struct DetectedEncoding {
     std::size_t byteOrderMarkSize;
 };
 
-// Looks at the first three bytes at most.
+// The encoding of a whole file's bytes.
 DetectedEncoding DetectEncoding(std::string_view bytes);
+
+// The byte-order mark alone, from the first three bytes at most: Utf8
+// without one, where EightBitEncoding still has its say.
+DetectedEncoding DetectByteOrderMark(std::string_view bytes);
 inline constexpr std::size_t kByteOrderMarkLookAhead = 3;
+
+// How eight-bit text without a byte-order mark is read, given how many valid
+// UTF-8 sequences of two to four bytes it holds and how many bytes outside
+// any: Utf8 or Windows1252.
+TextEncoding EightBitEncoding(std::uint64_t multiByteSequences, std::uint64_t strayBytes);
 
 // Appends the decoded bytes to text; an odd last byte of UTF-16 becomes
 // U+FFFD.

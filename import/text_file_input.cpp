@@ -1,14 +1,42 @@
 #include "import/text_file_input.h"
 
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <system_error>
 
 #include "analysis/failure.h"
+#include "import/windows_device_name.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace tallywick {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The system's own file descriptors: a failed read is told, where a stream
+// may take it for the end.
+#ifdef _WIN32
+int OpenDescriptor(const fs::path& path) { return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY); }
+int ReadDescriptor(int descriptor, char* buffer, std::size_t size) {
+    return ::_read(descriptor, buffer, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
+}
+void CloseDescriptor(int descriptor) { ::_close(descriptor); }
+#else
+int OpenDescriptor(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+ssize_t ReadDescriptor(int descriptor, char* buffer, std::size_t size) {
+    return ::read(descriptor, buffer, size);
+}
+void CloseDescriptor(int descriptor) { ::close(descriptor); }
+#endif
 
 [[noreturn]] void RaiseOpenFailure(const fs::path& path) {
     std::error_code error;
@@ -28,6 +56,13 @@ std::ifstream OpenFileForReading(const fs::path& path) {
     if (path.empty()) {
         throw Failure(failures::kPathFileAccessError);
     }
+#ifdef _WIN32
+    // Windows opens these names as its devices, in any folder: told before
+    // any look at the file, which could wait on the console or a port.
+    if (IsWindowsDeviceName(path)) {
+        throw Failure(failures::kPathFileAccessError);
+    }
+#endif
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
@@ -75,6 +110,46 @@ std::string ReadFileBytes(const fs::path& path) {
     }
     bytes.resize(filled);
     return bytes;
+}
+
+ShellInput::ShellInput(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        // Refused before opening: Windows would not open it at all.
+        throw InputFailure(failures::kPathFileAccessError, EISDIR);
+    }
+    descriptor_ = OpenDescriptor(path);
+    if (descriptor_ < 0) {
+        const int reason = errno;
+        if (reason != EACCES && reason != EPERM && fs::exists(path, error)) {
+            throw InputFailure(failures::kPathFileAccessError, reason);
+        }
+        RaiseOpenFailure(path);
+    }
+}
+
+ShellInput ShellInput::StandardInput() { return ShellInput(0, false); }
+
+ShellInput::~ShellInput() {
+    if (owned_ && descriptor_ >= 0) {
+        CloseDescriptor(descriptor_);
+    }
+}
+
+std::size_t ShellInput::Read(char* buffer, std::size_t size) {
+    for (;;) {
+        const auto read = ReadDescriptor(descriptor_, buffer, size);
+        if (read >= 0) {
+            return static_cast<std::size_t>(read);
+        }
+        const int reason = errno;
+        if (reason != EINTR) {
+            // A folder on standard input is refused as a named one is.
+            throw InputFailure(
+                reason == EISDIR ? failures::kPathFileAccessError : failures::kDeviceIoError,
+                reason);
+        }
+    }
 }
 
 TextFileInput::TextFileInput(const fs::path& path) : TextFileInput(ReadFileBytes(path)) {}

@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "analysis/failure.h"
 #include "import/item_reader.h"
 #include "import/text_decoding.h"
 
@@ -30,6 +31,45 @@ std::size_t ReadChunk(std::istream& input, char* buffer, std::size_t size);
 
 // A path named in UTF-8, whatever the system's own encoding of names.
 std::filesystem::path PathFromUtf8(const std::string& utf8);
+
+// A failure whose description is a generic one, 75 "Path/File access error"
+// or 57 "Device I/O error", with the system's own reason for it (an errno
+// value).
+class InputFailure : public Failure {
+public:
+    InputFailure(FailureKind kind, int systemError) : Failure(kind), systemError_(systemError) {}
+    int SystemError() const noexcept { return systemError_; }
+
+private:
+    int systemError_;
+};
+
+// The command line's input: whatever a shell can hand over, read in pieces
+// through the system's own reads, so that every failed read is seen. Unlike
+// the import, which takes regular files alone, it reads pipes, FIFOs,
+// /dev/stdin, /dev/fd/N and devices too, as wc does; a folder is refused.
+class ShellInput {
+public:
+    // Raises the failures of ReadFileBytes for a name that cannot be
+    // opened, and an InputFailure 75 for a folder or another refusal.
+    explicit ShellInput(const std::filesystem::path& path);
+    // Standard input, left open at the end.
+    static ShellInput StandardInput();
+    ~ShellInput();
+    ShellInput(const ShellInput&) = delete;
+    ShellInput& operator=(const ShellInput&) = delete;
+
+    // The next bytes, as many as fit or as the input gives at once; 0 at
+    // its end. Raises an InputFailure, 75 for a folder and 57 otherwise,
+    // when the read fails.
+    std::size_t Read(char* buffer, std::size_t size);
+
+private:
+    ShellInput(int descriptor, bool owned) : descriptor_(descriptor), owned_(owned) {}
+
+    int descriptor_ = -1;
+    bool owned_ = true;
+};
 
 class TextFileInput {
 public:

@@ -1,8 +1,10 @@
 #pragma once
 
 // Where UTF-8 sequences start, as every reader of eight-bit text sees them.
-// A byte that starts no complete, valid sequence is read on its own as a code
-// page 1252 character, so a stray byte in a UTF-8 file spoils nothing else.
+// A byte that starts no complete, valid sequence is a stray byte, read on its
+// own as a code page 1252 character, so a stray byte in a UTF-8 file spoils
+// nothing else; a file with more stray bytes than valid sequences of two
+// bytes or more is read as code page 1252 throughout.
 
 #include <cstddef>
 #include <cstdint>

@@ -40,34 +40,67 @@ TEST(Report, WorkedExampleIsTheClipboardReportWithALineFeedAfterEveryLine) {
 
 struct InputCase {
     const char* name;
-    std::string before;  // what comes in front of the program
-    std::string arguments;
+    std::string before;     // in front of the program: a pipe, a FIFO's writer
+    std::string arguments;  // after it, redirections too
+    int status;
+    std::string err;  // all of standard error
 };
 
-class ReportOfTheWorkedExample : public testing::TestWithParam<InputCase> {};
+class ReportRun : public testing::TestWithParam<InputCase> {};
 
-// Files are written to the current folder of the run: a.txt "Aa", b.txt
-// " b!" with a UTF-8 byte-order mark, whole.txt "Aa b!".
-TEST_P(ReportOfTheWorkedExample, IsTheSameWhereverTheTextComesFrom) {
+// In a folder holding a.txt "Aa", b.txt " b!" with a UTF-8 byte-order mark,
+// whole.txt "Aa b!" and the folder sub. A run that succeeds writes the
+// report of "Aa b!"; one that fails writes nothing to standard output, so no
+// partial report either.
+TEST_P(ReportRun, ReportsTheWorkedExampleOrTellsWhyNot) {
     TemporaryFolder folder;
     folder.Write("a.txt", "Aa");
     folder.Write("b.txt", "\xEF\xBB\xBF b!");
     folder.Write("whole.txt", "Aa b!");
+    std::filesystem::create_directory(folder.Path() / "sub");
     const ProgramRun run = RunProgram(
         GetParam().arguments, "cd " + Quoted(folder.Path().string()) + " && " + GetParam().before);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, ReportWithLineFeeds(u"Aa b!"));
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.out, GetParam().status == 0 ? ReportWithLineFeeds(u"Aa b!") : "");
+    EXPECT_EQ(run.err, GetParam().err);
 }
 
+// The FIFO's writer leaves the output of the run alone, and gives up if the
+// program never opens the FIFO.
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, ReportOfTheWorkedExample,
-    testing::Values(InputCase{"OneFile", "", "--report whole.txt"},
-                    InputCase{"StandardInput", "printf 'Aa b!' |", "--report"},
-                    InputCase{"StandardInputAsDash", "printf 'Aa b!' |", "--report -"},
-                    InputCase{"SeveralFilesInOrder", "", "--report a.txt b.txt"},
-                    InputCase{"FileAndStandardInput", "printf ' b!' |", "--report a.txt -"},
-                    InputCase{"OptionsAfterTheFiles", "", "whole.txt --format text --report"},
-                    InputCase{"FileNamedLikeAnOption", "cp whole.txt ./--x &&", "--report -- --x"}),
+    Inputs, ReportRun,
+    testing::Values(
+        InputCase{"RegularFile", "", "--report whole.txt", 0, ""},
+        InputCase{"PipeOnStandardInput", "printf 'Aa b!' |", "--report", 0, ""},
+        InputCase{"StandardInputAsDash", "printf 'Aa b!' |", "--report -", 0, ""},
+        InputCase{"SeveralFilesInOrder", "", "--report a.txt b.txt", 0, ""},
+        InputCase{"FileAndStandardInput", "printf ' b!' |", "--report a.txt -", 0, ""},
+        InputCase{"OptionsAfterTheFiles", "", "whole.txt --format text --report", 0, ""},
+        InputCase{"FileNamedLikeAnOption", "cp whole.txt ./--x &&", "--report -- --x", 0, ""},
+        InputCase{"Fifo",
+                  "mkfifo fifo && (timeout 10 sh -c \"printf 'Aa b!' >fifo\" &) >/dev/null 2>&1 &&",
+                  "--report fifo", 0, ""},
+        InputCase{"DevStdin", "printf 'Aa b!' |", "--report /dev/stdin", 0, ""},
+        InputCase{"ProcessSubstitution", R"(bash -c '"$0" "$@" <(printf "Aa b!")')", "--report", 0,
+                  ""},
+        InputCase{"CharacterDevice", "", "--report whole.txt /dev/null", 0, ""},
+        InputCase{"MissingFile", "", "--report whole.txt missing.txt", 2,
+                  "tallywick: missing.txt: File not found\n"},
+        InputCase{"MissingFolder", "", "--report nowhere/x.txt whole.txt", 2,
+                  "tallywick: nowhere/x.txt: Path not found\n"},
+        InputCase{"FolderAsAName", "", "--report whole.txt sub", 2,
+                  "tallywick: sub: Path/File access error (Is a directory)\n"},
+        InputCase{"FolderOnStandardInput", "", "--report whole.txt - <sub", 2,
+                  "tallywick: standard input: Path/File access error (Is a directory)\n"},
+        InputCase{"ReadThatFails", "", "--report whole.txt /proc/self/mem", 2,
+                  "tallywick: /proc/self/mem: Device I/O error (Input/output error)\n"},
+        InputCase{"NameWithControlCharacters", "",
+                  R"name(--report "$(printf 'a\tb\nc\033[2J\302\233.txt')")name", 2,
+                  "tallywick: a\\tb\\nc\\x1b[2J\\xc2\\x9b.txt: File not found\n"},
+        InputCase{"ReportToAFullDevice", "", "--report whole.txt >/dev/full", 1,
+                  "tallywick: write error: No space left on device\n"},
+        InputCase{"HelpToAFullDevice", "", "--help >/dev/full", 1,
+                  "tallywick: write error: No space left on device\n"}),
     testing_rows::RowName<InputCase>);
 
 // A character split by the border of the program's 1 MiB reads, and a
@@ -112,47 +145,30 @@ TEST(Report, JsonGivesTheFiguresAndSharesThatReadBackExactly) {
     EXPECT_TRUE(run.out.starts_with("{\n") && run.out.ends_with("}\n"));
 }
 
-struct FailureCase {
+struct UsageCase {
     const char* name;
     std::string arguments;
-    int status;
-    std::string err;  // what standard error begins with
+    std::string err;  // what standard error begins with; the usage follows
 };
 
-class ProgramRefuses : public testing::TestWithParam<FailureCase> {};
+class UsageError : public testing::TestWithParam<UsageCase> {};
 
-// In a folder holding good.txt and the folder sub; nothing goes to standard
-// output, so no partial report either.
-TEST_P(ProgramRefuses, WithAMessageAndItsStatus) {
-    TemporaryFolder folder;
-    folder.Write("good.txt", "Aa b!");
-    std::filesystem::create_directory(folder.Path() / "sub");
-    const ProgramRun run =
-        RunProgram(GetParam().arguments, "cd " + Quoted(folder.Path().string()) + " &&");
-    EXPECT_EQ(run.status, GetParam().status);
+TEST_P(UsageError, IsToldWithTheUsageAndStatus2) {
+    const ProgramRun run = RunProgram(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.starts_with(GetParam().err)) << run.err;
     EXPECT_EQ(run.out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Failures, ProgramRefuses,
-    testing::Values(FailureCase{"MissingFile", "--report good.txt missing.txt", 2,
-                                "tallywick: missing.txt: File not found\n"},
-                    FailureCase{"MissingFolder", "--report nowhere/x.txt good.txt", 2,
-                                "tallywick: nowhere/x.txt: Path not found\n"},
-                    FailureCase{"Folder", "--report sub", 2,
-                                "tallywick: sub: Path/File access error\n"},
-                    FailureCase{"Device", "--report /dev/null", 2,
-                                "tallywick: /dev/null: Path/File access error\n"},
-                    FailureCase{"ReadThatFails", "--report good.txt /proc/self/mem", 2,
-                                "tallywick: /proc/self/mem: Device I/O error\n"},
-                    FailureCase{"UnknownOption", "--bogus good.txt", 2,
-                                "tallywick: unknown option '--bogus'.\nUsage: tallywick"},
-                    FailureCase{"UnknownFormat", "--report --format xml good.txt", 2,
-                                "tallywick: unknown format 'xml'"},
-                    FailureCase{"FormatWithoutReport", "--format json good.txt", 2,
-                                "tallywick: --format goes with --report."}),
-    testing_rows::RowName<FailureCase>);
+    Options, UsageError,
+    testing::Values(UsageCase{"UnknownOption", "--bogus good.txt",
+                              "tallywick: unknown option '--bogus'.\nUsage: tallywick"},
+                    UsageCase{"UnknownFormat", "--report --format xml good.txt",
+                              "tallywick: unknown format 'xml'"},
+                    UsageCase{"FormatWithoutReport", "--format json good.txt",
+                              "tallywick: --format goes with --report."}),
+    testing_rows::RowName<UsageCase>);
 
 TEST(Program, HelpAndVersionGoToStandardOutputWithoutADisplay) {
     const ProgramRun help = RunProgram("--help", "env -u DISPLAY -u WAYLAND_DISPLAY");
@@ -168,18 +184,64 @@ TEST(Program, HelpAndVersionGoToStandardOutputWithoutADisplay) {
 }
 
 #ifdef TALLYWICK_HAS_WINDOWS
-TEST(Program, WithoutAUsableDisplaySaysSoInOneSentence) {
-    const std::string noToolkitChoice = "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY";
-    for (const std::string& display :
-         {std::string("-u DISPLAY"), std::string("DISPLAY=:99"),
-          std::string("DISPLAY=:99 WAYLAND_DISPLAY=tallywick-nowhere")}) {
-        const ProgramRun run = RunProgram("", noToolkitChoice + " " + display);
-        EXPECT_EQ(run.status, 1) << display;
-        EXPECT_TRUE(run.err.starts_with("Tallywick needs a graphical display")) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-        EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos);
-    }
+struct StartCase {
+    const char* name;
+    std::string before;  // the environment
+    std::string arguments;
+    std::string err;
+};
+
+class ProgramWithoutADisplay : public testing::TestWithParam<StartCase> {};
+
+// Nothing answers at :99, nor at the Wayland socket tallywick-nowhere.
+TEST_P(ProgramWithoutADisplay, SaysSoInOneSentence) {
+    const ProgramRun run = RunProgram(GetParam().arguments, "env " + GetParam().before);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Tallywick needs a graphical display, and " + GetParam().err + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, ProgramWithoutADisplay,
+    testing::Values(
+        StartCase{"NoneNamed", "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY", "",
+                  "none is available (DISPLAY and WAYLAND_DISPLAY are not set)."},
+        StartCase{"X11Chosen", "-u QT_QPA_PLATFORM -u DISPLAY", "-platform xcb",
+                  "none is available (DISPLAY is not set)."},
+        StartCase{"X11NotAnswering", "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:99", "",
+                  "the display :99 cannot be reached."},
+        StartCase{"DisplayNamedByOption", "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY",
+                  "-display :99", "the display :99 cannot be reached."},
+        StartCase{"DisplayOptionOverTheVariable",
+                  "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:98", "--display :99",
+                  "the display :99 cannot be reached."},
+        StartCase{"NeitherAnswering",
+                  "-u QT_QPA_PLATFORM DISPLAY=:99 WAYLAND_DISPLAY=tallywick-nowhere", "",
+                  "neither the display :99 nor the display tallywick-nowhere can be reached."},
+        StartCase{"WaylandChosen", "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tallywick-nowhere", "",
+                  "the display tallywick-nowhere cannot be reached."}),
+    testing_rows::RowName<StartCase>);
+
+class ProgramWhoseToolkitCannotStart : public testing::TestWithParam<StartCase> {};
+
+// The toolkit's own messages name the cause; the program adds one sentence
+// and ends without the toolkit's abort.
+TEST_P(ProgramWhoseToolkitCannotStart, TellsTheToolkitsMessages) {
+    const ProgramRun run = RunProgram(GetParam().arguments, "env " + GetParam().before);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(GetParam().err), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with(
+        "\nTallywick could not start its window toolkit, for the reason given above.\n"))
+        << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, ProgramWhoseToolkitCannotStart,
+    testing::Values(StartCase{"NamedInTheEnvironment", "QT_QPA_PLATFORM=nosuch", "",
+                              "platform plugin \"nosuch\""},
+                    StartCase{"NamedOnTheCommandLine", "-u QT_QPA_PLATFORM",
+                              "-platform nosuch a.txt", "platform plugin \"nosuch\""}),
+    testing_rows::RowName<StartCase>);
 #else
 TEST(Program, WithoutTheWindowsSaysTheyAreNotBuiltIn) {
     const ProgramRun run = RunProgram("");

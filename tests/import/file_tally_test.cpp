@@ -6,6 +6,7 @@
 
 #include "analysis/letter_tally.h"
 #include "import/text_decoding.h"
+#include "tests/import/eight_bit_samples.h"
 #include "tests/support/named_rows.h"
 
 namespace tallywick {
@@ -54,6 +55,9 @@ std::string Repeated(std::string_view piece, int times) {
 }
 const std::string kOverSeveralBlocks = Repeated(
     "na\xC3\xAFve caf\xC3\xA9 \xA3 \xE2\x80\x9Cq\xE2\x80\x9D \xF0\x9F\x98\x80 \xE9t\xE9 ", 5);
+const std::string kWindows1252OverSeveralBlocks = Repeated(samples::kFrenchQuotes, 5);
+// A mark makes it UTF-8 with many stray bytes.
+const std::string kWindows1252AfterAMark = "\xEF\xBB\xBF" + std::string(samples::kFrenchQuotes);
 
 struct TallyCase {
     const char* name;
@@ -86,27 +90,33 @@ TEST_P(FileTallyOf, EqualsTheDecodedTextWhereverThePiecesSplitIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, FileTallyOf,
-    testing::Values(TallyCase{"Empty", "", 0, 0}, TallyCase{"WorkedExample", "Aa b!", 3, 2},
-                    TallyCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80!", 3, 6},
-                    TallyCase{"Utf8ByteOrderMark",
-                              "\xEF\xBB\xBF"
-                              "na\xC3\xAFve",
-                              4, 1},
-                    TallyCase{"Windows1252", "caf\xE9 \x93x\x94\r\n", 4, 6},
-                    TallyCase{"Utf8WithAStrayByte", "na\xC3\xAFve caf\xC3\xA9 \xA3", 7, 5},
-                    TallyCase{"SequenceCutByTheEnd", "ab\xF0\x9F\x98", 2, 3},
-                    TallyCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", 0, 0},
-                    TallyCase{"ByteOrderMarkCutShort", "\xEF\xBB", 0, 2},
-                    TallyCase{"Utf16LittleEndian", "\xFF\xFEH\0i\0\x3D\xD8\x00\xDE"sv, 2, 1},
-                    TallyCase{"Utf16BigEndian", "\xFE\xFF\0H\xD8\x3D\xDE\x00\0i"sv, 2, 1},
-                    TallyCase{"Utf16LoneSurrogates",
-                              "\xFF\xFE\x00\xDE\x3D\xD8\x3D\xD8\x00\xDEz\0"sv, 1, 3},
-                    TallyCase{"Utf16OddLastByte",
-                              "\xFF\xFE"
-                              "a\0b"sv,
-                              1, 1},
-                    TallyCase{"OverSeveralBlocks", kOverSeveralBlocks, 45, 70},
-                    TallyCase{"NulBytesAreCharacters", "a\0b\0"sv, 2, 2}),
+    testing::Values(
+        TallyCase{"Empty", "", 0, 0}, TallyCase{"WorkedExample", "Aa b!", 3, 2},
+        TallyCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80!", 3, 6},
+        TallyCase{"Utf8ByteOrderMark",
+                  "\xEF\xBB\xBF"
+                  "na\xC3\xAFve",
+                  4, 1},
+        TallyCase{"Windows1252", "caf\xE9 \x93x\x94\r\n", 4, 6},
+        TallyCase{"FrenchQuotesInWindows1252", samples::kFrenchQuotes, 17, 14},
+        TallyCase{"GermanQuotesInWindows1252", samples::kGermanGreeting, 27, 10},
+        TallyCase{"EllipsisInWindows1252", samples::kCafeEllipsis, 17, 13},
+        TallyCase{"Windows1252OverSeveralBlocks", kWindows1252OverSeveralBlocks, 85, 70},
+        TallyCase{"Windows1252AfterAUtf8ByteOrderMark", kWindows1252AfterAMark, 17, 12},
+        TallyCase{"Utf8WithAStrayByte", samples::kUtf8WithAStrayByte, 15, 13},
+        TallyCase{"AsManySequencesAsStrayBytes", samples::kAsManySequencesAsStrayBytes, 6, 10},
+        TallyCase{"SequenceCutByTheEnd", "ab\xF0\x9F\x98", 2, 3},
+        TallyCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", 0, 0},
+        TallyCase{"ByteOrderMarkCutShort", "\xEF\xBB", 0, 2},
+        TallyCase{"Utf16LittleEndian", "\xFF\xFEH\0i\0\x3D\xD8\x00\xDE"sv, 2, 1},
+        TallyCase{"Utf16BigEndian", "\xFE\xFF\0H\xD8\x3D\xDE\x00\0i"sv, 2, 1},
+        TallyCase{"Utf16LoneSurrogates", "\xFF\xFE\x00\xDE\x3D\xD8\x3D\xD8\x00\xDEz\0"sv, 1, 3},
+        TallyCase{"Utf16OddLastByte",
+                  "\xFF\xFE"
+                  "a\0b"sv,
+                  1, 1},
+        TallyCase{"OverSeveralBlocks", kOverSeveralBlocks, 45, 70},
+        TallyCase{"NulBytesAreCharacters", "a\0b\0"sv, 2, 2}),
     testing_rows::RowName<TallyCase>);
 
 }  // namespace
