@@ -8,6 +8,7 @@ namespace tallywick {
 
 ResultRows BuildResultRows(const LetterCounts& counts, std::int32_t letterTotal) {
     ResultRows rows;
+    rows.counts = counts;
     for (int index = 1; index <= kMiscIndex; ++index) {
         rows[index].countText = NumberText(std::int64_t{counts[index]});
     }

@@ -64,6 +64,19 @@ std::string DigitsText(std::int64_t value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string RoundTripText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FixedText(double value, int decimals) {
+    char buffer[400];  // room for every double at up to 64 decimals
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
 std::string NumberText(std::int64_t value) {
     return value < 0 ? DigitsText(value) : " " + DigitsText(value);
 }

@@ -20,4 +20,12 @@ std::string NumberText(double value);
 // Plain decimal digits with no blank, as the report writes its counts.
 std::string DigitsText(std::int64_t value);
 
+// The shortest text that reads back as the same double, for programs and
+// spreadsheets: 200.0 / 3 -> "66.66666666666667".
+std::string RoundTripText(double value);
+
+// Rounded to a fixed number of decimals, with a zero before the point, as
+// people read a table: 0.024 at two decimals -> "0.02".
+std::string FixedText(double value, int decimals);
+
 }  // namespace tallywick

@@ -16,8 +16,11 @@ struct ResultRow {
 };
 
 // Rows 1..26 are the letters, row 27 the misc characters (its share text is
-// always empty).
-using ResultRows = OneBasedArray<ResultRow, kMiscIndex>;
+// always empty). The counts they were made from go with them, for a view
+// that sorts and charts the figures.
+struct ResultRows : OneBasedArray<ResultRow, kMiscIndex> {
+    LetterCounts counts;
+};
 
 // A message box's style: one OK button, with or without the warning icon.
 enum class MessageStyle { NoIcon = 0, Warning = 48 };

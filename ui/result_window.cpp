@@ -1,5 +1,8 @@
 #include "ui/result_window.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "ui/fitted_label.h"
 #include "ui/line_control.h"
 #include "ui/twips.h"
@@ -95,6 +98,31 @@ ResultWindow::ResultWindow() {
 
     CreateHeads();
     CreateRowControls();
+    CreateFrequenciesCommand();
+}
+
+void ResultWindow::CreateFrequenciesCommand() {
+    openFrequencies_ = new QAction(QStringLiteral("Letter frequencies\u2026"), this);
+    openFrequencies_->setObjectName(QStringLiteral("actFrequencies"));
+    openFrequencies_->setShortcut(Qt::Key_F2);
+    openFrequencies_->setShortcutContext(Qt::WindowShortcut);
+    addAction(openFrequencies_);
+    connect(openFrequencies_, &QAction::triggered, this, &ResultWindow::FrequenciesRequested);
+    for (int row = 1; row <= kMiscIndex; ++row) {
+        for (FittedBox* box : {&CountBox(row), &ShareBox(row)}) {
+            box->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(box, &QWidget::customContextMenuRequested, this,
+                    [this, box](const QPoint& at) { ShowBoxMenu(*box, at); });
+        }
+    }
+}
+
+void ResultWindow::ShowBoxMenu(FittedBox& box, const QPoint& at) {
+    QMenu* menu = box.createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(openFrequencies_);
+    menu->popup(box.mapToGlobal(at));
 }
 
 void ResultWindow::CreateHeads() {
@@ -142,6 +170,7 @@ void ResultWindow::CreateRowControls() {
 }
 
 void ResultWindow::Fill(const ResultRows& rows) {
+    counts_ = rows.counts;
     for (int row = 1; row <= kMiscIndex; ++row) {
         CountBox(row).ShowText(QString::fromStdString(rows[row].countText));
         ShareBox(row).ShowText(QString::fromStdString(rows[row].shareText));
@@ -153,8 +182,11 @@ void ResultDisplay::ShowResults(const ResultRows& rows) {
     const bool created = window_.isNull();
     if (created) {
         window_ = new ResultWindow;
+        QObject::connect(window_, &ResultWindow::FrequenciesRequested, window_,
+                         [this] { frequencies_.Show(Widened(window_->Counts())); });
     }
     window_->Fill(rows);
+    frequencies_.Follow(Widened(rows.counts));
     if (created) {
         window_->CountBox(1).setFocus();
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // frmResult: the figures of the latest analysis, 27 rows of a count and a
-// share. It has no handlers of its own; ShowResults fills it.
+// share. ShowResults fills it; its one command, from each box's context
+// menu or F2, opens the letter frequencies of the same analysis.
 
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +10,9 @@
 
 #include "analysis/window_operations.h"
 #include "ui/fitted_box.h"
+#include "ui/frequency_window.h"
+
+class QAction;
 
 namespace tallywick::ui {
 
@@ -23,18 +27,29 @@ public:
     FittedBox& ShareBox(int row) const { return *shareBoxes_[static_cast<std::size_t>(row - 1)]; }
 
     void Fill(const ResultRows& rows);
+    // The counts of the analysis it shows.
+    const LetterCounts& Counts() const { return counts_; }
+
+Q_SIGNALS:
+    void FrequenciesRequested();
 
 private:
     void CreateRowControls();
     void CreateHeads();
+    void CreateFrequenciesCommand();
+    // The box's own menu with the frequencies command after its entries.
+    void ShowBoxMenu(FittedBox& box, const QPoint& at);
 
     std::array<FittedBox*, kMiscIndex> countBoxes_{};
     std::array<FittedBox*, kMiscIndex> shareBoxes_{};
+    QAction* openFrequencies_ = nullptr;
+    LetterCounts counts_{};
 };
 
 // Shows the results in the one result window: created on first use, refilled
 // and brought to the front while it is open, created anew after the user has
-// closed it.
+// closed it. An open frequency window follows every result, whether or not
+// the result window that opened it is still open.
 class ResultDisplay {
 public:
     ResultDisplay() = default;
@@ -46,9 +61,11 @@ public:
 
     // The open result window, or null.
     ResultWindow* Window() const { return window_; }
+    FrequencyDisplay& Frequencies() { return frequencies_; }
 
 private:
     QPointer<ResultWindow> window_;
+    FrequencyDisplay frequencies_;
 };
 
 }  // namespace tallywick::ui

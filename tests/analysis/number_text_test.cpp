@@ -34,9 +34,22 @@ constexpr RealCase kRealCases[] = {
     {9.99999999999999, " 9.99999999999999"},
 };
 
+// Two decimals, as the frequency table shows shares: rounded from the
+// double's exact value (2.675 is a little less), with a zero before the
+// point.
+constexpr RealCase kTwoDecimalCases[] = {
+    {0.024, "0.02"}, {0.005, "0.01"}, {2.675, "2.67"}, {0.125, "0.12"}, {99.995, "100.00"},
+};
+
 void ExpectRealTexts() {
     for (const RealCase& c : kRealCases) {
         EXPECT_EQ(NumberText(c.value), c.text) << "value " << c.value;
+    }
+}
+
+void ExpectTwoDecimalTexts() {
+    for (const RealCase& c : kTwoDecimalCases) {
+        EXPECT_EQ(FixedText(c.value, 2), c.text) << "value " << c.value;
     }
 }
 
@@ -50,6 +63,8 @@ TEST(NumberText, WholeNumbersHaveABlankOrAMinusSign) {
 }
 
 TEST(NumberText, RealsKeepFifteenSignificantDigitsWithoutExponent) { ExpectRealTexts(); }
+
+TEST(NumberText, FixedDecimalsRoundTheExactValueAndKeepTheLeadingZero) { ExpectTwoDecimalTexts(); }
 
 // A user whose locale writes decimal commas still gets full stops: the C
 // locale and the C++ global locale are both switched to one with a comma.
@@ -77,6 +92,7 @@ TEST(NumberText, IgnoresTheUserLocale) {
     EXPECT_STREQ(probe, "0,5") << "the locale under test must really use a comma";
 
     ExpectRealTexts();
+    ExpectTwoDecimalTexts();
 
     if (previous) {
         std::locale::global(*previous);

@@ -1,0 +1,316 @@
+#include "ui/frequency_window.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <algorithm>
+
+#include "tests/support/temporary_folder.h"
+#include "tests/ui/window_test.h"
+#include "ui/letter_chart.h"
+#include "ui/save_file_dialog.h"
+
+namespace tallywick::ui {
+namespace {
+
+class FrequencyWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SetSaveFileResponder([this](const QString&) { return saveAnswer; });
+    }
+
+    void TearDown() override {
+        SetSaveFileResponder({});
+        WindowTest::TearDown();
+    }
+
+    ResultWindow& Analyse(const QString& text) {
+        TextBox().setPlainText(text);
+        Click("cmdAnalyse");
+        ResultWindow* results = window->Results().Window();
+        if (results == nullptr) {
+            throw std::runtime_error("no result window");
+        }
+        return *results;
+    }
+
+    // Opens the frequencies from a box's context menu, as a mouse's right
+    // button or the menu key would, and gives the menu's entries.
+    QStringList OpenFromMenuOf(QWidget& box) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                  box.mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&box, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return {};
+        }
+        QStringList entries;
+        for (QAction* action : menu->actions()) {
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        menu->actions().constLast()->trigger();
+        menu->close();
+        return entries;
+    }
+
+    FrequencyWindow& Frequencies() const {
+        FrequencyWindow* frequencies = window->Results().Frequencies().Window();
+        if (frequencies == nullptr) {
+            throw std::runtime_error("no frequency window");
+        }
+        return *frequencies;
+    }
+
+    template <typename Control>
+    Control& In(const FrequencyWindow& frequencies, const char* name) const {
+        auto* control = frequencies.findChild<Control*>(QLatin1String(name));
+        if (control == nullptr) {
+            throw std::runtime_error(std::string("no control ") + name);
+        }
+        return *control;
+    }
+
+    // The letters down the table, and along the chart.
+    QString TableLetters(const FrequencyWindow& frequencies) const {
+        const QAbstractItemModel& table = *In<QTableView>(frequencies, "tblLetters").model();
+        QString letters;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            letters += table.index(row, 0).data().toString();
+        }
+        return letters;
+    }
+    QString ChartLetters(const FrequencyWindow& frequencies) const {
+        QString letters;
+        for (const ChartBar& bar : In<LetterChart>(frequencies, "chart").Bars()) {
+            letters += bar.letter;
+        }
+        return letters;
+    }
+
+    void ClickHeader(const FrequencyWindow& frequencies, int column) const {
+        QHeaderView& header = *In<QTableView>(frequencies, "tblLetters").horizontalHeader();
+        const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                            header.height() / 2);
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
+    }
+
+    std::optional<QString> saveAnswer;
+};
+
+// a 1, b 2, c 3, d 4; five misc characters, an accented letter among them.
+const QString kTenLetters = QStringLiteral("abb ccc dddd!?\xe9");
+
+TEST_F(FrequencyWindowTest, OpensFromEveryBoxMenuAfterTheBoxsOwnEntries) {
+    ResultWindow& results = Analyse(kTenLetters);
+    for (QWidget* box :
+         {static_cast<QWidget*>(&results.CountBox(1)), static_cast<QWidget*>(&results.ShareBox(26)),
+          static_cast<QWidget*>(&results.CountBox(27))}) {
+        const QStringList entries = OpenFromMenuOf(*box);
+        ASSERT_GE(entries.size(), 3) << box->objectName().toStdString();
+        EXPECT_TRUE(entries.contains(QStringLiteral("&Copy")) ||
+                    entries.contains(QStringLiteral("&Copy\tCtrl+C")))
+            << entries.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(entries.constLast(), QStringLiteral("Letter frequencies\u2026"));
+        EXPECT_EQ(entries[entries.size() - 2], QStringLiteral("-"));
+    }
+    FrequencyWindow& frequencies = Frequencies();
+    EXPECT_TRUE(frequencies.isVisible());
+    EXPECT_EQ(frequencies.windowTitle(), QStringLiteral("Letter frequencies"));
+    EXPECT_EQ(In<QLabel>(frequencies, "lblTotals").text(),
+              QStringLiteral("Letters: 10    Misc characters: 5"));
+    int frequencyWindows = 0;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        frequencyWindows += qobject_cast<FrequencyWindow*>(topLevel) != nullptr;
+    }
+    EXPECT_EQ(frequencyWindows, 1) << "one frequency window at a time";
+}
+
+TEST_F(FrequencyWindowTest, F2OpensItOnceAndItFollowsEveryLaterAnalysis) {
+    ResultWindow& results = Analyse(kTenLetters);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    QTest::keyClick(&results.CountBox(1), Qt::Key_F2);
+    FrequencyWindow& frequencies = Frequencies();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frequencies));
+    results.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    QTest::keyClick(&results.CountBox(1), Qt::Key_F2);
+    EXPECT_EQ(&Frequencies(), &frequencies) << "one frequency window at a time";
+
+    Analyse(QStringLiteral("zz"));
+    EXPECT_TRUE(TableLetters(frequencies).startsWith(QStringLiteral("ABC")));
+    EXPECT_EQ(In<QLabel>(frequencies, "lblTotals").text(),
+              QStringLiteral("Letters: 2    Misc characters: 0"));
+
+    // With the result window closed, the next analysis still reaches it.
+    results.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Analyse(QStringLiteral("yyy"));
+    EXPECT_EQ(&Frequencies(), &frequencies);
+    EXPECT_EQ(In<QLabel>(frequencies, "lblTotals").text(),
+              QStringLiteral("Letters: 3    Misc characters: 0"));
+}
+
+TEST_F(FrequencyWindowTest, HeadersSortByLetterOrByCountEitherWayAndTheChartFollows) {
+    Analyse(kTenLetters);
+    OpenFromMenuOf(window->Results().Window()->CountBox(1));
+    FrequencyWindow& frequencies = Frequencies();
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString unused = alphabet.mid(4);
+    QString backwards = alphabet;
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(TableLetters(frequencies), alphabet);
+
+    struct Step {
+        int column;
+        QString letters;
+    };
+    // Letters of equal count keep their alphabetical order either way.
+    const Step steps[] = {{1, QStringLiteral("DCBA") + unused},
+                          {1, unused + QStringLiteral("ABCD")},
+                          {2, QStringLiteral("DCBA") + unused},
+                          {0, alphabet},
+                          {0, backwards}};
+    for (const Step& step : steps) {
+        ClickHeader(frequencies, step.column);
+        EXPECT_EQ(TableLetters(frequencies), step.letters) << step.column;
+        EXPECT_EQ(ChartLetters(frequencies), step.letters) << step.column;
+    }
+}
+
+TEST_F(FrequencyWindowTest, CopyGivesTheTableAsShownOneValueToACell) {
+    Analyse(kTenLetters + QStringLiteral("e"));
+    OpenFromMenuOf(window->Results().Window()->CountBox(1));
+    FrequencyWindow& frequencies = Frequencies();
+    In<QComboBox>(frequencies, "cboReference").setCurrentText(QStringLiteral("English"));
+    ClickHeader(frequencies, 1);
+    In<QPushButton>(frequencies, "cmdCopy").click();
+
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 28) << "a header, 26 letters and the end of the last line";
+    EXPECT_EQ(lines[0], QStringLiteral("Letter\tCount\tShare %\tEnglish %"));
+    EXPECT_EQ(lines[1], QStringLiteral("D\t4\t36.36\t4.25"));
+    EXPECT_EQ(lines[4], QStringLiteral("A\t1\t9.09\t8.17"));
+    EXPECT_EQ(lines[5], QStringLiteral("E\t1\t9.09\t12.70"));
+    EXPECT_EQ(lines[26], QStringLiteral("Z\t0\t0.00\t0.07"));
+    EXPECT_TRUE(lines[27].isEmpty());
+    qint64 sum = 0;
+    for (const QString& line : lines.mid(1, 26)) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(cells.size(), 4) << line.toStdString();
+        sum += cells[1].toLongLong();
+    }
+    EXPECT_EQ(sum, 11) << "a spreadsheet sums the counts to the letter total";
+
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frequencies));
+    QTableView& table = In<QTableView>(frequencies, "tblLetters");
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(2, 1));
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+}
+
+TEST_F(FrequencyWindowTest, SharesReadWithTwoDecimalsAndGiveTheExactShareOnHover) {
+    Analyse(QStringLiteral("abb") + QString(397, QLatin1Char('c')));
+    OpenFromMenuOf(window->Results().Window()->CountBox(1));
+    const QAbstractItemModel& table = *In<QTableView>(Frequencies(), "tblLetters").model();
+    EXPECT_EQ(table.index(0, 2).data().toString(), QStringLiteral("0.25"));
+    EXPECT_EQ(table.index(0, 2).data(Qt::ToolTipRole).toString(), QStringLiteral("0.25%"));
+    EXPECT_EQ(table.index(1, 2).data().toString(), QStringLiteral("0.50"));
+    EXPECT_EQ(table.index(2, 1).data().toString(), QStringLiteral("397"));
+    EXPECT_EQ(table.index(2, 2).data(Qt::ToolTipRole).toString(), QStringLiteral("99.25%"));
+}
+
+TEST_F(FrequencyWindowTest, AReferenceLanguageMarksEveryBarAndTheClosestLanguageIsNamed) {
+    Analyse(
+        QStringLiteral("The old lighthouse keeper climbed the narrow stairs every evening "
+                       "before the sun went down, and wrote the weather in his notebook."));
+    OpenFromMenuOf(window->Results().Window()->CountBox(1));
+    FrequencyWindow& frequencies = Frequencies();
+    const LetterChart& chart = In<LetterChart>(frequencies, "chart");
+    EXPECT_FALSE(chart.Bars().front().expected.has_value()) << "none by default";
+    EXPECT_FALSE(In<QLabel>(frequencies, "lblSource").isVisibleTo(&frequencies));
+    EXPECT_TRUE(In<QLabel>(frequencies, "lblComparison")
+                    .text()
+                    .startsWith(QStringLiteral("Closest language: English (chi-squared ")));
+
+    QComboBox& reference = In<QComboBox>(frequencies, "cboReference");
+    ASSERT_EQ(reference.count(), 9);
+    for (int index = 1; index < reference.count(); ++index) {
+        reference.setCurrentIndex(index);
+        const QString language = reference.currentText();
+        EXPECT_EQ(In<QTableView>(frequencies, "tblLetters").model()->columnCount(), 4);
+        for (const ChartBar& bar : chart.Bars()) {
+            EXPECT_GT(bar.expected.value_or(0), 0) << language.toStdString();
+        }
+        EXPECT_TRUE(In<QLabel>(frequencies, "lblSource").text().startsWith(language));
+        EXPECT_EQ(In<QLabel>(frequencies, "lblComparison").text().contains(language + ':'),
+                  language != QStringLiteral("English"));
+    }
+    reference.setCurrentIndex(0);
+    EXPECT_EQ(In<QTableView>(frequencies, "tblLetters").model()->columnCount(), 3);
+
+    Analyse(QStringLiteral("short"));
+    EXPECT_EQ(In<QLabel>(frequencies, "lblComparison").text(),
+              QStringLiteral("Closest language: needs at least 100 letters"));
+}
+
+TEST_F(FrequencyWindowTest, SaveChartWritesAPictureOfTheWindowsSize) {
+    Analyse(kTenLetters);
+    OpenFromMenuOf(window->Results().Window()->CountBox(1));
+    FrequencyWindow& frequencies = Frequencies();
+    frequencies.resize(700, 500);
+    TemporaryFolder folder;
+    const QString path = QString::fromStdString((folder.Path() / "chart.png").string());
+
+    saveAnswer = std::nullopt;
+    In<QPushButton>(frequencies, "cmdSaveChart").click();
+    EXPECT_FALSE(QFile::exists(path)) << "cancelled";
+
+    saveAnswer = path;
+    In<QPushButton>(frequencies, "cmdSaveChart").click();
+    const QImage saved(path);
+    EXPECT_EQ(saved.size(), frequencies.size() * frequencies.devicePixelRatioF());
+    EXPECT_TRUE(messages.empty());
+
+    saveAnswer = QString::fromStdString((folder.Path() / "no folder" / "chart.png").string());
+    In<QPushButton>(frequencies, "cmdSaveChart").click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].style, MessageStyle::Warning);
+}
+
+TEST_F(FrequencyWindowTest, ResizesFromItsSmallestSizeToAFullScreenAndScreenReadersGetTheFigures) {
+    Analyse(kTenLetters);
+    OpenFromMenuOf(window->Results().Window()->CountBox(1));
+    FrequencyWindow& frequencies = Frequencies();
+    const LetterChart& chart = In<LetterChart>(frequencies, "chart");
+    EXPECT_NE(frequencies.minimumSize(), frequencies.maximumSize());
+    EXPECT_TRUE(frequencies.windowFlags() & Qt::WindowMaximizeButtonHint);
+    frequencies.resize(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_GE(chart.width(), chart.minimumSizeHint().width()) << "every label still fits";
+    EXPECT_GE(chart.height(), chart.minimumSizeHint().height());
+    frequencies.showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_GT(chart.width(), chart.minimumSizeHint().width());
+
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(&In<QTableView>(frequencies, "tblLetters"));
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 26);
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(&const_cast<LetterChart&>(chart));
+    EXPECT_EQ(picture->role(), QAccessible::Chart);
+    EXPECT_TRUE(picture->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Letters by frequency: D 40.00%, C 30.00%, "
+                                               "B 20.00%, A 10.00%, E 0.00%")));
+}
+
+}  // namespace
+}  // namespace tallywick::ui

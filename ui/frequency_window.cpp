@@ -1,0 +1,232 @@
+#include "ui/frequency_window.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+
+#include "analysis/language_comparison.h"
+#include "analysis/letter_tally.h"
+#include "analysis/number_text.h"
+#include "ui/clipboard.h"
+#include "ui/letter_chart.h"
+#include "ui/letter_table_model.h"
+#include "ui/message_box.h"
+#include "ui/pictures.h"
+#include "ui/save_file_dialog.h"
+
+namespace tallywick::ui {
+
+namespace {
+
+QString NameOf(const LanguageProfile& language) { return QString::fromUtf8(language.name); }
+
+QString Digits(std::int64_t value) { return QString::fromStdString(DigitsText(value)); }
+
+QString TwoDecimals(double value) { return QString::fromStdString(FixedText(value, 2)); }
+
+}  // namespace
+
+FrequencyWindow::FrequencyWindow()
+    : model_(new LetterTableModel(this)), sorted_(new QSortFilterProxyModel(this)) {
+    setObjectName(QStringLiteral("frmFrequencies"));
+    setWindowTitle(QStringLiteral("Letter frequencies"));
+    setWindowIcon(ProgramIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(LetterTableModel::kSortRole);
+    CreateControls();
+    resize(QSize(960, 640).boundedTo(screen()->availableSize()));
+}
+
+void FrequencyWindow::CreateControls() {
+    reference_ = new QComboBox(this);
+    reference_->setObjectName(QStringLiteral("cboReference"));
+    reference_->addItem(QStringLiteral("None"));
+    for (const LanguageProfile& language : LanguageProfiles()) {
+        reference_->addItem(NameOf(language));
+    }
+    auto* referenceLabel = new QLabel(QStringLiteral("&Reference language:"), this);
+    referenceLabel->setBuddy(reference_);
+    auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
+    copy->setObjectName(QStringLiteral("cmdCopy"));
+    copy->setToolTip(QStringLiteral("Copy the table for a spreadsheet (Ctrl+C)"));
+    auto* save = new QPushButton(QStringLiteral("&Save chart\u2026"), this);
+    save->setObjectName(QStringLiteral("cmdSaveChart"));
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("tblLetters"));
+    table_->setAccessibleName(QStringLiteral("Letter frequencies"));
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(LetterTableModel::Letter, Qt::AscendingOrder);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setAlternatingRowColors(true);
+    // Tab leaves the table rather than walking its 104 cells.
+    table_->setTabKeyNavigation(false);
+
+    chart_ = new LetterChart(*this);
+    chart_->setObjectName(QStringLiteral("chart"));
+
+    split_ = new QSplitter(Qt::Horizontal, this);
+    split_->addWidget(table_);
+    split_->addWidget(chart_);
+    split_->setStretchFactor(1, 1);
+    split_->setChildrenCollapsible(false);
+
+    totals_ = new QLabel(this);
+    totals_->setObjectName(QStringLiteral("lblTotals"));
+    comparison_ = new QLabel(this);
+    comparison_->setObjectName(QStringLiteral("lblComparison"));
+    source_ = new QLabel(this);
+    source_->setObjectName(QStringLiteral("lblSource"));
+    source_->setWordWrap(true);
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(referenceLabel);
+    commands->addWidget(reference_);
+    commands->addStretch();
+    commands->addWidget(copy);
+    commands->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
+    layout->addWidget(split_, 1);
+    layout->addWidget(totals_);
+    layout->addWidget(comparison_);
+    layout->addWidget(source_);
+
+    setTabOrder(reference_, copy);
+    setTabOrder(copy, save);
+    setTabOrder(save, table_);
+    setTabOrder(table_, chart_);
+
+    connect(reference_, &QComboBox::currentIndexChanged, this, &FrequencyWindow::ChooseReference);
+    connect(copy, &QPushButton::clicked, this, &FrequencyWindow::CopyTable);
+    connect(save, &QPushButton::clicked, this, &FrequencyWindow::SaveChart);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            &FrequencyWindow::CopyTable);
+    connect(sorted_, &QAbstractItemModel::layoutChanged, this, &FrequencyWindow::FollowTable);
+    ChooseReference(0);
+}
+
+void FrequencyWindow::ShowCounts(const LetterCounts64& counts) {
+    model_->SetCounts(counts);
+    FollowTable();
+    ShowTotals();
+}
+
+void FrequencyWindow::ChooseReference(int index) {
+    const LanguageProfile* reference =
+        index > 0 ? &LanguageProfiles()[static_cast<std::size_t>(index - 1)] : nullptr;
+    model_->SetReference(reference);
+    source_->setVisible(reference != nullptr);
+    if (reference != nullptr) {
+        source_->setText(NameOf(*reference) + QStringLiteral(" figures: ") +
+                         QString::fromUtf8(reference->source) +
+                         QStringLiteral(", renormalised over A to Z."));
+    }
+    FitTable();
+    FollowTable();
+    ShowTotals();
+}
+
+void FrequencyWindow::FitTable() {
+    table_->resizeColumnsToContents();
+    const int tableWidth = table_->sizeHint().width();
+    // Every column shows even in the smallest window.
+    table_->setMinimumWidth(tableWidth);
+    split_->setSizes({tableWidth, split_->width() - tableWidth});
+}
+
+void FrequencyWindow::FollowTable() {
+    const LanguageProfile* reference = model_->Reference();
+    std::vector<ChartBar> bars;
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+        const int letter = sorted_->mapToSource(sorted_->index(row, 0)).row() + 1;
+        std::optional<double> expected;
+        if (reference != nullptr) {
+            expected = reference->shares[letter];
+        }
+        bars.push_back({QChar(u'A' + letter - 1), model_->ShareOf(letter), expected});
+    }
+    chart_->SetBars(std::move(bars), reference != nullptr ? NameOf(*reference) : QString());
+}
+
+void FrequencyWindow::ShowTotals() {
+    const LetterCounts64& counts = model_->Counts();
+    totals_->setText(QStringLiteral("Letters: %1    Misc characters: %2")
+                         .arg(Digits(LetterTotal(counts)), Digits(counts[kMiscIndex])));
+    const std::optional<LanguageMatch> closest = ClosestLanguage(counts);
+    if (!closest) {
+        comparison_->setText(QStringLiteral("Closest language: needs at least %1 letters")
+                                 .arg(Digits(kLettersToCompare)));
+        return;
+    }
+    QString comparison = QStringLiteral("Closest language: %1 (chi-squared %2)")
+                             .arg(NameOf(*closest->language), TwoDecimals(closest->chiSquared));
+    const LanguageProfile* reference = model_->Reference();
+    if (reference != nullptr && reference != closest->language) {
+        comparison +=
+            QStringLiteral("; %1: chi-squared %2")
+                .arg(NameOf(*reference), TwoDecimals(ChiSquared(counts, reference->shares)));
+    }
+    comparison_->setText(comparison);
+}
+
+QString FrequencyWindow::TableText() const {
+    QStringList lines;
+    QStringList cells;
+    for (int column = 0; column < sorted_->columnCount(); ++column) {
+        cells << sorted_->headerData(column, Qt::Horizontal).toString();
+    }
+    lines << cells.join(QLatin1Char('\t'));
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+        cells.clear();
+        for (int column = 0; column < sorted_->columnCount(); ++column) {
+            cells << sorted_->index(row, column).data().toString();
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void FrequencyWindow::CopyTable() { SetClipboardPlainText(TableText().toStdString()); }
+
+void FrequencyWindow::SaveChart() {
+    const std::optional<QString> path = AskSaveFileName(
+        *this, QStringLiteral("Save chart"), QStringLiteral("letter-frequencies.png"),
+        QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"));
+    if (path && !chart_->Rendered(size()).save(*path, "PNG")) {
+        ShowMessageBox(this, {"The chart could not be saved as\r" + path->toStdString(),
+                              MessageStyle::Warning, "Save chart"});
+    }
+}
+
+void FrequencyDisplay::Show(const LetterCounts64& counts) {
+    if (window_.isNull()) {
+        window_ = new FrequencyWindow;
+    }
+    window_->ShowCounts(counts);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void FrequencyDisplay::Follow(const LetterCounts64& counts) {
+    if (!window_.isNull()) {
+        window_->ShowCounts(counts);
+    }
+}
+
+}  // namespace tallywick::ui

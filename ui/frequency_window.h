@@ -1,0 +1,84 @@
+#pragma once
+
+// The letter frequencies of the latest analysis in a window of their own,
+// as large as the user likes: the 26 letters in a table sorted by letter or
+// by count, a bar chart in the table's order, and a reference language whose
+// profile the chart and the table compare with. Opened from the result
+// window only.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "analysis/letter_counts.h"
+
+class QComboBox;
+class QLabel;
+class QSortFilterProxyModel;
+class QSplitter;
+class QTableView;
+
+namespace tallywick::ui {
+
+class LetterChart;
+class LetterTableModel;
+
+class FrequencyWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    FrequencyWindow();
+
+    void ShowCounts(const LetterCounts64& counts);
+
+    // The table as shown, for a spreadsheet: a header row, then one row per
+    // letter in the table's order, one value to a cell, tab-separated.
+    QString TableText() const;
+    // Puts TableText on the clipboard.
+    void CopyTable();
+    // Asks for a file name and writes the chart there as a PNG picture of
+    // the window's size.
+    void SaveChart();
+
+private:
+    void CreateControls();
+    void ChooseReference(int index);
+    // The table takes the width of its columns, the chart the rest.
+    void FitTable();
+    // The chart shows the bars in the table's order.
+    void FollowTable();
+    void ShowTotals();
+
+    LetterTableModel* model_ = nullptr;
+    QSortFilterProxyModel* sorted_ = nullptr;
+    QTableView* table_ = nullptr;
+    LetterChart* chart_ = nullptr;
+    QSplitter* split_ = nullptr;
+    QComboBox* reference_ = nullptr;
+    QLabel* totals_ = nullptr;
+    QLabel* comparison_ = nullptr;
+    QLabel* source_ = nullptr;
+};
+
+// The one frequency window: created on request, brought to the front by a
+// later request, and following every analysis while it is open.
+class FrequencyDisplay {
+public:
+    FrequencyDisplay() = default;
+    FrequencyDisplay(const FrequencyDisplay&) = delete;
+    FrequencyDisplay& operator=(const FrequencyDisplay&) = delete;
+    ~FrequencyDisplay() { delete window_; }
+
+    // Opens the window with these counts, or brings the open one to the
+    // front with them.
+    void Show(const LetterCounts64& counts);
+    // Gives an open window the counts of a new analysis; opens none.
+    void Follow(const LetterCounts64& counts);
+
+    // The open frequency window, or null.
+    FrequencyWindow* Window() const { return window_; }
+
+private:
+    QPointer<FrequencyWindow> window_;
+};
+
+}  // namespace tallywick::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tallywick::ui {
+
+// The save-file dialog: the path the user chose, or none for a cancel. It
+// asks before replacing a file, and adds `suffix` to a name without one.
+std::optional<QString> AskSaveFileName(QWidget& owner, const QString& title,
+                                       const QString& suggestedName, const QString& nameFilter,
+                                       const QString& suffix);
+
+// Tests answer the dialog here: given the suggested name, a path, or no
+// value for a cancel. An empty function restores the real dialog.
+using SaveFileResponder = std::function<std::optional<QString>(const QString& suggestedName)>;
+void SetSaveFileResponder(SaveFileResponder responder);
+
+}  // namespace tallywick::ui
