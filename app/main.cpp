@@ -7,19 +7,21 @@
 #include "cli/command_line.h"
 #include "cli/help_text.h"
 #include "cli/report_command.h"
+#include "cli/report_output.h"
 #include "cli/terminal.h"
 #include "cli/utf8_arguments.h"
 
 #ifdef TALLYWICK_HAS_WINDOWS
 #include "app/window_program.h"
 #endif
+#ifdef TALLYWICK_STARTS_WINDOWED_PROGRAM
+#include "app/windowed_program_start.h"
+#endif
 
 namespace {
 
 int Print(std::FILE* stream, const std::string& text, int status) {
-    tallywick::cli::UseBinaryMode(stream);
-    std::fputs(text.c_str(), stream);
-    return status;
+    return tallywick::cli::WriteAll(stream, text) ? status : 1;
 }
 
 }  // namespace
@@ -27,11 +29,9 @@ int Print(std::FILE* stream, const std::string& text, int status) {
 int main(int argc, char* argv[]) {
     using namespace tallywick::cli;
     const CommandLine command = ParseCommandLine(Utf8Arguments(argc, argv));
-#ifdef TALLYWICK_HAS_WINDOWS
     if (command.action != Action::OpenWindow) {
         UseTheStartingConsole();
     }
-#endif
     switch (command.action) {
         case Action::Help:
             return Print(stdout, HelpText(), 0);
@@ -45,7 +45,9 @@ int main(int argc, char* argv[]) {
             break;
     }
 #ifdef TALLYWICK_HAS_WINDOWS
-    return tallywick::RunWindowProgram(argc, argv, command.files, command.toolkitPlatform);
+    return tallywick::RunWindowProgram(argv[0], command);
+#elif defined(TALLYWICK_STARTS_WINDOWED_PROGRAM)
+    return tallywick::StartWindowedProgram();
 #else
     return Print(stderr,
                  "tallywick: the windows are not built into this program; "

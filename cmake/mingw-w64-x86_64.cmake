@@ -1,9 +1,12 @@
-# Cross-builds the Qt-free parts (analysis, import, command line, tests) for
-# 64-bit Windows with MinGW-w64, and runs the results under Wine:
+# Cross-builds for 64-bit Windows with MinGW-w64, and runs the results under
+# Wine. The windows need Qt built for Windows (scripts/build-qt-windows):
 #
-#   cmake -S . -B build/windows -G Ninja -DTALLYWICK_WINDOWS=OFF \
-#       -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+#   cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+#       -DTALLYWICK_QT_WINDOWS="$(scripts/build-qt-windows)"
 #   cmake --build build/windows && ctest --test-dir build/windows
+#
+# Without TALLYWICK_QT_WINDOWS, build with -DTALLYWICK_WINDOWS=OFF: the
+# computation, the import and the command line alone.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -13,8 +16,18 @@ set(TALLYWICK_MINGW_PREFIX x86_64-w64-mingw32)
 # too, for GoogleTest's own project.
 set(CMAKE_C_COMPILER ${TALLYWICK_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TALLYWICK_MINGW_PREFIX}-g++-posix)
+# The program's icon, version and manifest.
+set(CMAKE_RC_COMPILER ${TALLYWICK_MINGW_PREFIX}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${TALLYWICK_MINGW_PREFIX})
+set(TALLYWICK_QT_WINDOWS "" CACHE PATH "Qt built for Windows, as scripts/build-qt-windows prints it")
+set(CMAKE_FIND_ROOT_PATH /usr/${TALLYWICK_MINGW_PREFIX} ${TALLYWICK_QT_WINDOWS})
+if(TALLYWICK_QT_WINDOWS)
+    # Qt for Windows runs its code generators (moc, rcc, uic) from this
+    # machine's Qt, of the same version.
+    set(QT_HOST_PATH /usr)
+    execute_process(COMMAND gcc -dumpmachine OUTPUT_VARIABLE host_triplet OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${host_triplet}/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -55,6 +55,14 @@ TEST(ReadFileBytes, ReadsAFileWhoseNameIsNotAscii) {
 }
 
 #ifdef _WIN32
+// Reading the console's input would wait for a user; a port, for a device.
+TEST(ReadFileBytes, WindowsDeviceNamesAreRefusedUnread) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(FailureNumberOfReading("CONIN$"), 75);
+    EXPECT_EQ(FailureNumberOfReading(folder.Path() / "con.txt"), 75);
+    EXPECT_EQ(FailureNumberOfReading(folder.Path() / "COM1"), 75);
+}
+
 // Windows refuses a file that another program holds open without sharing it.
 TEST(ReadFileBytes, AFileHeldOpenWithoutSharingIsPermissionDenied) {
     const TemporaryFolder folder;

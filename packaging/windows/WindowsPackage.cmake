@@ -1,0 +1,62 @@
+# The Windows installer (NSIS) and a .zip of the same files, which
+# `cpack -G "NSIS;ZIP"` makes from what `cmake --install` installs: the two
+# programs, the licences, and the source the LGPL asks for.
+set(source_archive ${PROJECT_BINARY_DIR}/tallywick-${PROJECT_VERSION}-source.zip)
+add_custom_target(source_archive ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DARCHIVE=${source_archive}
+            -P ${CMAKE_CURRENT_LIST_DIR}/source-archive.cmake
+    BYPRODUCTS ${source_archive}
+    COMMENT "Packing the source")
+
+find_package(Qt6 REQUIRED COMPONENTS Core)
+# Qt for Windows as scripts/build-qt-windows builds it keeps its licences
+# and the Debian source version beside it.
+set(qt_licences ${QT6_INSTALL_PREFIX}/share/licenses)
+if(EXISTS ${qt_licences}/debian-source-version)
+    file(STRINGS ${qt_licences}/debian-source-version TALLYWICK_QT_SOURCE_VERSION)
+else()
+    message(WARNING "Qt's licences are not beside it: the package will lack them.")
+    set(TALLYWICK_QT_SOURCE_VERSION "${Qt6_VERSION}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/THIRD-PARTY-NOTICES.txt.in
+               ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt @ONLY)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt ${source_archive} DESTINATION .)
+install(DIRECTORY ${qt_licences}/ DESTINATION licenses/Qt OPTIONAL
+        PATTERN debian-source-version EXCLUDE)
+
+set(CPACK_PACKAGE_NAME Tallywick)
+set(CPACK_PACKAGE_VENDOR "The Tallywick developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Count how often each letter occurs in a text")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tallywick)
+set(CPACK_PACKAGE_FILE_NAME Tallywick-${PROJECT_VERSION}-win64)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+# The Start menu entry.
+set(CPACK_PACKAGE_EXECUTABLES tallywick Tallywick)
+
+set(CPACK_NSIS_PACKAGE_NAME Tallywick)
+set(CPACK_NSIS_DISPLAY_NAME Tallywick)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# A 64-bit installer, which writes the 64-bit registry and Program Files.
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+set(CPACK_NSIS_MUI_ICON ${TALLYWICK_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${TALLYWICK_ICON})
+set(CPACK_NSIS_INSTALLED_ICON_NAME tallywick.exe)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# "Open with" for text files, and nothing of it left after the uninstall.
+set(open_with "Software\\\\Classes\\\\Applications\\\\tallywick.exe")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  WriteRegStr HKLM '${open_with}' 'FriendlyAppName' 'Tallywick'
+  WriteRegStr HKLM '${open_with}\\\\DefaultIcon' '' '$INSTDIR\\\\tallywick.exe,0'
+  WriteRegStr HKLM '${open_with}\\\\shell\\\\open\\\\command' '' '\"$INSTDIR\\\\tallywick.exe\" \"%1\"'
+  WriteRegStr HKLM '${open_with}\\\\SupportedTypes' '.txt' ''
+  WriteRegStr HKLM 'Software\\\\Classes\\\\.txt\\\\OpenWithList\\\\tallywick.exe' '' ''")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  DeleteRegKey HKLM '${open_with}'
+  DeleteRegKey HKLM 'Software\\\\Classes\\\\.txt\\\\OpenWithList\\\\tallywick.exe'")
+
+set(CPACK_GENERATOR NSIS ZIP)
+include(CPack)
