@@ -61,13 +61,15 @@ int RunWindowProgram(const char* programName, const cli::CommandLine& command) {
 
     ToolkitStartGuard guard;
     QApplication application(toolkitArgc, toolkitArgv.data());
-    guard.Started();
     QApplication::setApplicationName(QStringLiteral("Tallywick"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallywick.Tallywick"));
     QApplication::setWindowIcon(ui::ProgramIcon());
 
     ui::InputWindow frmInput;
+    // Some platforms find out only at the first window that they have no
+    // screen.
     frmInput.show();
+    guard.Started();
     if (!command.files.empty()) {
         // Once the event loop runs, so the window is on screen behind the
         // import's messages.

@@ -1,5 +1,6 @@
 #include "cli/report_command.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "cli/terminal.h"
 #include "import/file_tally.h"
 #include "import/text_file_input.h"
+#include "import/utf8_sequence.h"
 
 namespace tallywick::cli {
 
@@ -105,25 +107,31 @@ void AppendEscape(std::string& line, unsigned char byte) {
 
 // A name as one line of a message, whatever bytes it holds: every control
 // character is escaped, so that a name can neither break the line nor send
-// the terminal a command. That is every byte below 0x20 and DEL, and a C1
-// control (U+0080 to U+009F), as its two UTF-8 bytes. A backslash stays as
-// it is, so that a Windows path reads as typed.
+// the terminal a command. That is every byte below 0x20 and DEL, a C1
+// control (U+0080 to U+009F) as its two UTF-8 bytes, and every byte outside
+// valid UTF-8, which a terminal taking eight-bit controls would obey (0x9B
+// starts a command there, 0x85 breaks the line). A backslash stays as it
+// is, so that a Windows path reads as typed.
 std::string OneLineName(const std::string& name) {
     if (IsStandardInput(name)) {
         return "standard input";
     }
+    const auto* at = reinterpret_cast<const std::uint8_t*>(name.data());
+    const auto* const end = at + name.size();
     std::string line;
-    for (std::size_t k = 0; k < name.size(); ++k) {
-        const auto byte = static_cast<unsigned char>(name[k]);
-        const auto next = k + 1 < name.size() ? static_cast<unsigned char>(name[k + 1]) : 0;
-        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            AppendEscape(line, byte);
-            AppendEscape(line, next);
-            ++k;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            AppendEscape(line, byte);
+    while (at != end) {
+        const int length = Utf8SequenceLength(at, end);
+        const bool control = length == 1 ? (*at < 0x20 || *at == 0x7F)
+                                         : (length == 2 && at[0] == 0xC2 && at[1] <= 0x9F);
+        if (length <= 0) {
+            AppendEscape(line, *at++);
+        } else if (control) {
+            for (int k = 0; k < length; ++k) {
+                AppendEscape(line, *at++);
+            }
         } else {
-            line += name[k];
+            line.append(reinterpret_cast<const char*>(at), static_cast<std::size_t>(length));
+            at += length;
         }
     }
     return line;

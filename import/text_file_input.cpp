@@ -40,7 +40,9 @@ void CloseDescriptor(int descriptor) { ::close(descriptor); }
 
 [[noreturn]] void RaiseOpenFailure(const fs::path& path) {
     std::error_code error;
-    if (!fs::exists(path, error)) {
+    // A folder on the way that may not be searched hides whether the file is
+    // there: that is a refusal, not a missing file.
+    if (!fs::exists(path, error) && error != std::errc::permission_denied) {
         const fs::path folder = path.parent_path();
         if (!folder.empty() && !fs::is_directory(folder, error)) {
             throw Failure(failures::kPathNotFound);

@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"NameWithControlCharacters", "",
                   R"name(--report "$(printf 'a\tb\nc\033[2J\302\233.txt')")name", 2,
                   "tallywick: a\\tb\\nc\\x1b[2J\\xc2\\x9b.txt: File not found\n"},
+        InputCase{"NameWithBytesOutsideUtf8", "",
+                  R"name(--report "$(printf 'caf\303\251\233[2J\205\377.txt')")name", 2,
+                  "tallywick: caf\u00e9\\x9b[2J\\x85\\xff.txt: File not found\n"},
         InputCase{"ReportToAFullDevice", "", "--report whole.txt >/dev/full", 1,
                   "tallywick: write error: No space left on device\n"},
         InputCase{"HelpToAFullDevice", "", "--help >/dev/full", 1,
@@ -240,7 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StartCase{"NamedInTheEnvironment", "QT_QPA_PLATFORM=nosuch", "",
                               "platform plugin \"nosuch\""},
                     StartCase{"NamedOnTheCommandLine", "-u QT_QPA_PLATFORM",
-                              "-platform nosuch a.txt", "platform plugin \"nosuch\""}),
+                              "-platform nosuch a.txt", "platform plugin \"nosuch\""},
+                    // A framebuffer platform without its device finds out only
+                    // when the first window is shown.
+                    StartCase{"NoScreenAtTheFirstWindow", "-u QT_QPA_PLATFORM",
+                              "-platform linuxfb:fb=/dev/tallywick-nowhere",
+                              "no screens available"}),
     testing_rows::RowName<StartCase>);
 #else
 TEST(Program, WithoutTheWindowsSaysTheyAreNotBuiltIn) {

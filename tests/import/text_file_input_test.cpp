@@ -77,27 +77,33 @@ TEST(ReadFileBytes, AFileHeldOpenWithoutSharingIsPermissionDenied) {
 #else
 // Root reads every file, so the refusal is shown by a child process that has
 // given up root for an ordinary user.
-TEST(ReadFileBytes, AFileWithoutReadPermissionIsPermissionDenied) {
-    const TemporaryFolder folder;
-    const fs::path path = Utf8Path(folder.Write("locked.txt", "secret"));
-    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec);  // let it in
-    fs::permissions(path, fs::perms::none);
-
-    int number = 0;
+int FailureNumberOfReadingAsAnOrdinaryUser(const fs::path& path) {
     if (::geteuid() != 0) {
-        number = FailureNumberOfReading(path);
-    } else {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            constexpr uid_t kNobody = 65534;
-            const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
-            ::_exit(dropped ? FailureNumberOfReading(path) : 255);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        number = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return FailureNumberOfReading(path);
     }
-    EXPECT_EQ(number, 70);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        ::_exit(dropped ? FailureNumberOfReading(path) : 255);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ReadFileBytes, WhatTheUserMayNotReadIsPermissionDenied) {
+    const TemporaryFolder folder;
+    const fs::path unreadable = Utf8Path(folder.Write("locked.txt", "secret"));
+    fs::create_directory(folder.Path() / "shut");
+    const fs::path behindAShutFolder = Utf8Path(folder.Write("shut/inside.txt", "secret"));
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec);  // let it in
+    fs::permissions(unreadable, fs::perms::none);
+    fs::permissions(folder.Path() / "shut", fs::perms::owner_all);
+
+    EXPECT_EQ(FailureNumberOfReadingAsAnOrdinaryUser(unreadable), 70);
+    EXPECT_EQ(FailureNumberOfReadingAsAnOrdinaryUser(behindAShutFolder), 70)
+        << "a folder that may not be searched hides the file, which may well be there";
 }
 #endif
 
