@@ -130,12 +130,18 @@ void FrequencyWindow::ChooseReference(int index) {
     const LanguageProfile* reference =
         index > 0 ? &LanguageProfiles()[static_cast<std::size_t>(index - 1)] : nullptr;
     model_->SetReference(reference);
+    // Sorted by a column that has gone, the table would fall back to no order
+    // at all and take the sort up again with the next reference, unasked.
+    if (reference == nullptr && sorted_->sortColumn() == LetterTableModel::Expected) {
+        table_->sortByColumn(LetterTableModel::Letter, Qt::AscendingOrder);
+    }
     source_->setVisible(reference != nullptr);
     if (reference != nullptr) {
         source_->setText(NameOf(*reference) + QStringLiteral(" figures: ") +
                          QString::fromUtf8(reference->source) +
                          QStringLiteral(", renormalised over A to Z."));
     }
+    FitSource();
     FitTable();
     FollowTable();
     ShowTotals();
@@ -146,7 +152,19 @@ void FrequencyWindow::FitTable() {
     const int tableWidth = table_->sizeHint().width();
     // Every column shows even in the smallest window.
     table_->setMinimumWidth(tableWidth);
+    // The splitter keeps no layout of its own, so the window learns of the
+    // new minimum only when asked again.
+    split_->updateGeometry();
     split_->setSizes({tableWidth, split_->width() - tableWidth});
+}
+
+void FrequencyWindow::FitSource() {
+    source_->setMinimumHeight(source_->isHidden() ? 0 : source_->heightForWidth(source_->width()));
+}
+
+void FrequencyWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitSource();
 }
 
 void FrequencyWindow::FollowTable() {

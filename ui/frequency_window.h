@@ -39,6 +39,9 @@ public:
     // the window's size.
     void SaveChart();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void CreateControls();
     void ChooseReference(int index);
@@ -46,6 +49,10 @@ private:
     void FitTable();
     // The chart shows the bars in the table's order.
     void FollowTable();
+    // A wrapped label's lines at the width it has: the window's minimum
+    // counts the label at one width only, and the chart would give up the
+    // difference below its own minimum.
+    void FitSource();
     void ShowTotals();
 
     LetterTableModel* model_ = nullptr;

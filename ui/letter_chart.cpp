@@ -50,6 +50,11 @@ QAccessibleInterface* ChartAccessibility(const QString& className, QObject* obje
 
 }  // namespace
 
+qreal ShareLabelBottom(qreal onBar, qreal labelHeight, qreal marker, qreal clearance) {
+    const bool crossed = marker + clearance > onBar - labelHeight && marker - clearance < onBar;
+    return crossed ? std::min(onBar, marker - clearance) : onBar;
+}
+
 QString ChartTextAlternative(const std::vector<ChartBar>& bars) {
     std::vector<ChartBar> byShare = bars;
     std::stable_sort(byShare.begin(), byShare.end(),
@@ -99,7 +104,11 @@ QImage LetterChart::Rendered(const QSize& size) const {
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    Paint(painter, QRect(QPoint(0, 0), size));
+    // On screen the window's margins frame the chart; a picture gets its own.
+    const QRect whole(QPoint(0, 0), size);
+    painter.fillRect(whole, palette().base());
+    const int margin = fontMetrics().height() / 2;
+    Paint(painter, whole.adjusted(margin, margin, -margin, -margin));
     return image;
 }
 
@@ -176,16 +185,18 @@ void LetterChart::Paint(QPainter& painter, const QRect& area) const {
         const qreal barLeft = slotLeft + (slot - barWidth) / 2;
         painter.fillRect(QRectF(barLeft, yOf(bar.share), barWidth, plot.bottom() - yOf(bar.share)),
                          barColour);
+        const QString share = ShareText(bar.share);
         qreal labelBottom = yOf(bar.share) - gap / 2;
         if (bar.expected) {
             const qreal y = yOf(*bar.expected);
             painter.setPen(QPen(kMarkerColour, markerWidth, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(slotLeft + slot * 0.05, y),
                              QPointF(slotLeft + slot * 0.95, y));
-            labelBottom = std::min(labelBottom, y - markerWidth / 2 - gap / 2);
+            labelBottom =
+                ShareLabelBottom(labelBottom, upright ? metrics.horizontalAdvance(share) : line, y,
+                                 markerWidth / 2 + gap / 2);
         }
         painter.setPen(text);
-        const QString share = ShareText(bar.share);
         if (upright) {
             painter.save();
             painter.translate(slotLeft + slot / 2, labelBottom);

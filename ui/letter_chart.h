@@ -46,6 +46,12 @@ private:
     QString referenceName_;
 };
 
+// Where a share's label ends, upwards from its bar: just above the bar
+// (`onBar`), unless the reference marker at `marker` would strike through the
+// label's `labelHeight`, and then above the marker by `clearance`. A label
+// above a distant marker would read as the marker's own figure.
+qreal ShareLabelBottom(qreal onBar, qreal labelHeight, qreal marker, qreal clearance);
+
 // "Letters by frequency: E 12.70%, T 9.06%, ...": the most frequent first,
 // letters of equal share in the given order.
 QString ChartTextAlternative(const std::vector<ChartBar>& bars);

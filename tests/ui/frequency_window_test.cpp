@@ -183,6 +183,43 @@ TEST_F(FrequencyWindowTest, HeadersSortByLetterOrByCountEitherWayAndTheChartFoll
     }
 }
 
+TEST_F(FrequencyWindowTest, ASortByTheReferenceColumnGoesBackToLettersWithTheColumn) {
+    Analyse(QStringLiteral("zzz"));
+    OpenFromMenuOf(window->Results().Window()->CountBox(1));
+    FrequencyWindow& frequencies = Frequencies();
+    QComboBox& reference = In<QComboBox>(frequencies, "cboReference");
+    reference.setCurrentText(QStringLiteral("English"));
+    ClickHeader(frequencies, 3);
+    EXPECT_TRUE(TableLetters(frequencies).startsWith(QStringLiteral("ETAOI")));
+    reference.setCurrentText(QStringLiteral("None"));
+    const QHeaderView& header = *In<QTableView>(frequencies, "tblLetters").horizontalHeader();
+    EXPECT_EQ(header.sortIndicatorSection(), 0);
+    EXPECT_EQ(TableLetters(frequencies), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    reference.setCurrentText(QStringLiteral("French"));
+    EXPECT_EQ(TableLetters(frequencies), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        << "a new reference leaves the order alone";
+}
+
+TEST(ShareLabel, StaysOnItsBarUnlessTheMarkerWouldStrikeThroughIt) {
+    // y grows downwards: the bar's top at 100, a label 30 high, 2 of
+    // clearance around the marker.
+    struct Case {
+        double marker;
+        double bottom;
+    };
+    const Case cases[] = {
+        {150, 100},  // inside the bar
+        {40, 100},   // well above the label
+        {67, 100},   // just clear of the label's top
+        {90, 88},    // across the label
+        {71, 69},    // touching the label's top
+        {101, 99},   // at the bar's top
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShareLabelBottom(100, 30, c.marker, 2), c.bottom) << c.marker;
+    }
+}
+
 TEST_F(FrequencyWindowTest, CopyGivesTheTableAsShownOneValueToACell) {
     Analyse(kTenLetters + QStringLiteral("e"));
     OpenFromMenuOf(window->Results().Window()->CountBox(1));
@@ -292,10 +329,18 @@ TEST_F(FrequencyWindowTest, ResizesFromItsSmallestSizeToAFullScreenAndScreenRead
     const LetterChart& chart = In<LetterChart>(frequencies, "chart");
     EXPECT_NE(frequencies.minimumSize(), frequencies.maximumSize());
     EXPECT_TRUE(frequencies.windowFlags() & Qt::WindowMaximizeButtonHint);
-    frequencies.resize(1, 1);
-    QCoreApplication::processEvents();
-    EXPECT_GE(chart.width(), chart.minimumSizeHint().width()) << "every label still fits";
-    EXPECT_GE(chart.height(), chart.minimumSizeHint().height());
+    // Swedish names the longest source, which wraps in a narrow window, and
+    // its column widens the table; without one the window fits a screen 800
+    // pixels wide.
+    QComboBox& reference = In<QComboBox>(frequencies, "cboReference");
+    for (const QString& language : {QStringLiteral("Swedish"), QStringLiteral("None")}) {
+        reference.setCurrentText(language);
+        frequencies.resize(1, 1);
+        QCoreApplication::processEvents();
+        EXPECT_GE(chart.width(), chart.minimumSizeHint().width())
+            << "every label still fits; " << language.toStdString();
+        EXPECT_GE(chart.height(), chart.minimumSizeHint().height()) << language.toStdString();
+    }
     frequencies.showMaximized();
     QCoreApplication::processEvents();
     EXPECT_GT(chart.width(), chart.minimumSizeHint().width());
