@@ -1,5 +1,6 @@
 #include "ui/file_drop.h"
 
+#include <QDir>
 #include <QMimeData>
 #include <QUrl>
 
@@ -13,7 +14,8 @@ Drop WhatIsDropped(const QMimeData& data) {
             if (!url.isLocalFile()) {
                 return {};
             }
-            drop.files.push_back(url.toLocalFile().toStdString());
+            // As the system writes names: C:\Users\... on Windows.
+            drop.files.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
         }
         return drop.files.empty() ? Drop{} : drop;
     }

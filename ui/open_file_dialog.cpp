@@ -1,5 +1,6 @@
 #include "ui/open_file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include "analysis/failure.h"
@@ -56,7 +57,9 @@ std::optional<std::string> OpenFileDialog::AskUser() const {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    // Qt names files with forward slashes everywhere; the messages name them
+    // as the system does.
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 void OpenFileDialog::ShowOpen() {
