@@ -48,16 +48,20 @@ set(CPACK_NSIS_MUI_UNIICON ${TALLYWICK_ICON})
 set(CPACK_NSIS_INSTALLED_ICON_NAME tallywick.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # "Open with" for text files, and nothing of it left after the uninstall.
-set(open_with "Software\\\\Classes\\\\Applications\\\\tallywick.exe")
+# Verbatim, so that the quotes of the command reach the installer's script.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(open_with "Software\\Classes\\Applications\\tallywick.exe")
+set(open_with_list "Software\\Classes\\.txt\\OpenWithList")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   WriteRegStr HKLM '${open_with}' 'FriendlyAppName' 'Tallywick'
-  WriteRegStr HKLM '${open_with}\\\\DefaultIcon' '' '$INSTDIR\\\\tallywick.exe,0'
-  WriteRegStr HKLM '${open_with}\\\\shell\\\\open\\\\command' '' '\"$INSTDIR\\\\tallywick.exe\" \"%1\"'
-  WriteRegStr HKLM '${open_with}\\\\SupportedTypes' '.txt' ''
-  WriteRegStr HKLM 'Software\\\\Classes\\\\.txt\\\\OpenWithList\\\\tallywick.exe' '' ''")
+  WriteRegStr HKLM '${open_with}\\DefaultIcon' '' '$INSTDIR\\tallywick.exe,0'
+  WriteRegStr HKLM '${open_with}\\shell\\open\\command' '' '\"$INSTDIR\\tallywick.exe\" \"%1\"'
+  WriteRegStr HKLM '${open_with}\\SupportedTypes' '.txt' ''
+  WriteRegStr HKLM '${open_with_list}\\tallywick.exe' '' ''")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   DeleteRegKey HKLM '${open_with}'
-  DeleteRegKey HKLM 'Software\\\\Classes\\\\.txt\\\\OpenWithList\\\\tallywick.exe'")
+  DeleteRegKey HKLM '${open_with_list}\\tallywick.exe'
+  DeleteRegKey /ifempty HKLM '${open_with_list}'")
 
 set(CPACK_GENERATOR NSIS ZIP)
 include(CPack)
