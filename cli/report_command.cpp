@@ -163,8 +163,8 @@ int RunReport(const CommandLine& command) {
                      kOutOfMemory.data());
         return 2;
     } catch (const std::exception& exception) {
-        std::fprintf(stderr, "tallywick: %s: %s\n", OneLineName(current).c_str(),
-                     FailureText(exception).c_str());
+        WriteAll(stderr,
+                 "tallywick: " + OneLineName(current) + ": " + FailureText(exception) + "\n");
         return 2;
     }
     return WriteAll(stdout, report) ? 0 : 1;

@@ -79,8 +79,9 @@ std::string Report(const LetterCounts64& counts, ReportFormat format) {
 
 bool WriteAll(std::FILE* stream, const std::string& text) {
     UseBinaryMode(stream);
-    if (std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-        std::fflush(stream) == 0) {
+    if (IsConsole(stream) ? WriteToConsole(stream, text)
+                          : std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+                                std::fflush(stream) == 0) {
         return true;
     }
     std::fprintf(stderr, "tallywick: write error: %s\n", std::strerror(errno));

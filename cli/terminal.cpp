@@ -1,5 +1,6 @@
 #include "cli/terminal.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -64,11 +65,6 @@ void AttachToTheStartingConsole() {
     }
 }
 
-bool IsConsole(std::FILE* stream) {
-    DWORD mode = 0;
-    return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), &mode) != 0;
-}
-
 // The console belongs to the shell too: its code page is given back.
 UINT shellsCodePage = 0;
 
@@ -76,6 +72,33 @@ void GiveBackTheCodePage() { SetConsoleOutputCP(shellsCodePage); }
 
 }  // namespace
 #endif
+
+bool IsConsole([[maybe_unused]] std::FILE* stream) {
+#ifdef _WIN32
+    DWORD mode = 0;
+    return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), &mode) != 0;
+#else
+    return false;
+#endif
+}
+
+bool WriteToConsole([[maybe_unused]] std::FILE* stream, [[maybe_unused]] std::string_view text) {
+#ifdef _WIN32
+    std::fflush(stream);
+    const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    while (!text.empty()) {
+        DWORD written = 0;
+        const auto piece = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1 << 16));
+        if (!WriteFile(console, text.data(), piece, &written, nullptr) || written == 0) {
+            return false;
+        }
+        text.remove_prefix(written);
+    }
+    return true;
+#else
+    return false;
+#endif
+}
 
 void UseTheStartingConsole() {
 #ifdef _WIN32

@@ -4,6 +4,7 @@
 // the same on POSIX systems and on Windows.
 
 #include <cstdio>
+#include <string_view>
 
 namespace tallywick::cli {
 
@@ -15,6 +16,14 @@ int TerminalColumns(std::FILE* stream);
 
 // No line end translation: "\n" stays one byte on every system.
 void UseBinaryMode(std::FILE* stream);
+
+// Whether the stream is a Windows console; never elsewhere.
+bool IsConsole(std::FILE* stream);
+
+// Writes UTF-8 text to a Windows console through the system's own write,
+// which the console decodes whole, where the C library's may garble it.
+// Gives false when the write fails.
+bool WriteToConsole(std::FILE* stream, std::string_view text);
 
 // On Windows: a windowed program gets no console, so its standard output and
 // error go to the console it was started from, unless they are redirected;

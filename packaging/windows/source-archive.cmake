@@ -1,5 +1,6 @@
 # Writes the program's source, every file git tracks as the work tree holds
 # it, into a zip: cmake -DSOURCE=DIR -DARCHIVE=FILE -P source-archive.cmake
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND git -c core.quotepath=off ls-files WORKING_DIRECTORY ${SOURCE}
                 OUTPUT_VARIABLE files RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
