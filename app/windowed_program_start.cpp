@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/report_output.h"
+#include "cli/utf8_arguments.h"
+
 namespace tallywick {
 
 namespace {
@@ -12,22 +15,14 @@ namespace {
 std::wstring ThisProgramsPath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
             return path;
         }
         path.resize(path.size() * 2);
     }
-}
-
-std::string Utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
 }
 
 std::string SystemReason(DWORD error) {
@@ -37,10 +32,11 @@ std::string SystemReason(DWORD error) {
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring reason(text, length);
     LocalFree(text);
-    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L'.')) {
+    while (!reason.empty() &&
+           (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L'.')) {
         reason.pop_back();
     }
-    return Utf8(reason);
+    return cli::Utf8Of(reason.c_str());
 }
 
 }  // namespace
@@ -62,8 +58,9 @@ int StartWindowedProgram() {
     if (!CreateProcessW(windowed.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process)) {
         const DWORD error = GetLastError();
-        std::fprintf(stderr, "tallywick: %s: the windowed program could not be started (%s)\n",
-                     Utf8(windowed).c_str(), SystemReason(error).c_str());
+        cli::WriteAll(stderr, "tallywick: " + cli::Utf8Of(windowed.c_str()) +
+                                  ": the windowed program could not be started (" +
+                                  SystemReason(error) + ")\n");
         return 1;
     }
     CloseHandle(process.hThread);

@@ -10,8 +10,6 @@ namespace tallywick::cli {
 
 #ifdef _WIN32
 
-namespace {
-
 std::string Utf8Of(const wchar_t* wide) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
@@ -20,8 +18,6 @@ std::string Utf8Of(const wchar_t* wide) {
     }
     return utf8;
 }
-
-}  // namespace
 
 std::vector<std::string> Utf8Arguments(int, char*[]) {
     int count = 0;
