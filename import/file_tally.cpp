@@ -1,10 +1,9 @@
 #include "import/file_tally.h"
 
-#include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "analysis/letter_tally.h"
+#include "import/utf8_block_classes.h"
 #include "import/utf8_sequence.h"
 
 namespace tallywick {
@@ -64,31 +63,6 @@ void FileTally::AtLeadByte(const std::uint8_t* at, const std::uint8_t* end, cons
     }
 }
 
-namespace {
-
-// Eight bytes as a number whose lowest byte is the first in memory.
-std::uint64_t LoadLittleEndian(const std::uint8_t* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        std::uint64_t swapped = 0;
-        for (int k = 0; k < 8; ++k) {
-            swapped = (swapped << 8) | ((word >> (8 * k)) & 0xFF);
-        }
-        word = swapped;
-    }
-    return word;
-}
-
-// One bit per byte of the word, bit k for byte k: set for a lead byte (both
-// top bits set).
-std::uint64_t LeadBits(std::uint64_t word) {
-    const std::uint64_t leads = (word & (word << 1) & 0x8080808080808080ull) >> 7;
-    return (leads * 0x0102040810204080ull) >> 56;
-}
-
-}  // namespace
-
 void FileTally::ScanEightBit(std::string_view bytes) {
     const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const std::uint8_t* const end = begin + bytes.size();
@@ -101,35 +75,33 @@ void FileTally::ScanEightBit(std::string_view bytes) {
     // Every byte is a character until it turns out to continue a sequence.
     characters_ += static_cast<std::int64_t>(bytes.size());
     // Sixty-four bytes at a time: every byte into the tallies without a
-    // branch, then only the lead bytes, in the order they stand.
-    constexpr std::ptrdiff_t kBlock = 64;
+    // branch; the sequences of two and three bytes that are valid whatever
+    // stands around them counted together; only the other lead bytes looked
+    // at one by one, in the order they stand.
     const std::uint8_t* cursor = begin;
     std::int64_t twoByteSequences = 0;
-    for (; end - cursor >= kBlock; cursor += kBlock) {
-        for (std::ptrdiff_t at = 0; at < kBlock; at += kTallies) {
+    std::int64_t threeByteSequences = 0;
+    for (; end - cursor >= kUtf8BlockSize; cursor += kUtf8BlockSize) {
+        for (std::ptrdiff_t at = 0; at < kUtf8BlockSize; at += kTallies) {
             for (std::ptrdiff_t k = 0; k < kTallies; ++k) {
                 ++byteCounts_[static_cast<std::size_t>(k)][cursor[at + k]];
             }
         }
-        std::uint64_t leads = 0;
-        for (int word = 0; word < kBlock / 8; ++word) {
-            leads |= LeadBits(LoadLittleEndian(cursor + 8 * word)) << (8 * word);
-        }
-        while (leads != 0) {
-            const std::uint8_t* const lead = cursor + std::countr_zero(leads);
-            leads &= leads - 1;
-            // Most sequences of Latin text: two bytes, a lead from C2 to CF,
-            // which nothing forms by chance. The rest go the whole way.
-            if (*lead >= 0xC2 && *lead < 0xD0 && end - lead > 1 && (lead[1] & 0xC0) == 0x80) {
-                ++twoByteSequences;
-            } else {
-                AtLeadByte(lead, end, piece);
-            }
+        const Utf8BlockClasses classes = ClassifyUtf8Block(cursor);
+        // A sequence that runs past the block is left to the whole way.
+        const std::uint64_t twoBytes = classes.twoByteLeads & (classes.continuations >> 1);
+        const std::uint64_t threeBytes =
+            classes.threeByteLeads & (classes.continuations >> 1) & (classes.continuations >> 2);
+        twoByteSequences += std::popcount(twoBytes);
+        threeByteSequences += std::popcount(threeBytes);
+        for (std::uint64_t leads = classes.leads & ~twoBytes & ~threeBytes; leads != 0;
+             leads &= leads - 1) {
+            AtLeadByte(cursor + std::countr_zero(leads), end, piece);
         }
     }
-    characters_ -= twoByteSequences;
-    multiByteSequences_ += twoByteSequences;
-    vote_.Sequences(static_cast<std::uint64_t>(twoByteSequences));
+    characters_ -= twoByteSequences + 2 * threeByteSequences;
+    multiByteSequences_ += twoByteSequences + threeByteSequences;
+    vote_.Sequences(static_cast<std::uint64_t>(twoByteSequences + threeByteSequences));
     for (; cursor != end; ++cursor) {
         ++byteCounts_[0][*cursor];
         if (*cursor >= 0xC0) {

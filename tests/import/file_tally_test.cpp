@@ -57,6 +57,16 @@ std::string Repeated(std::string_view piece, int times) {
 }
 const std::string kOverSeveralBlocks = Repeated(
     "na\xC3\xAFve caf\xC3\xA9 \xA3 \xE2\x80\x9Cq\xE2\x80\x9D \xF0\x9F\x98\x80 \xE9t\xE9 ", 5);
+// Bytes that look like the start of a two- or three-byte sequence but start
+// none (an encoded surrogate, overlong forms, a lead without its followers),
+// among enough valid sequences to stay UTF-8.
+const std::string kDoubtfulSequencesOverSeveralBlocks = Repeated(
+    "\xED\xA0\x80"
+    "a\xE0\x80\x80"
+    "b\xC0\xAF c\xC1\xBF \xE2\x80x \xC3y \xEF\xBF\xBD "
+    "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \xE2\x82\xAC\xE2\x82\xAC"
+    "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC ",
+    7);
 const std::string kWindows1252OverSeveralBlocks = Repeated(samples::kFrenchQuotes, 5);
 // A mark makes it UTF-8 with many stray bytes.
 const std::string kWindows1252AfterAMark = "\xEF\xBB\xBF" + std::string(samples::kFrenchQuotes);
@@ -153,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "a\0b"sv,
                   1, 1},
         TallyCase{"OverSeveralBlocks", kOverSeveralBlocks, 45, 70},
+        TallyCase{"DoubtfulSequencesOverSeveralBlocks", kDoubtfulSequencesOverSeveralBlocks, 35,
+                  245},
         TallyCase{"NulBytesAreCharacters", "a\0b\0"sv, 2, 2},
         TallyCase{"CombiningAccents", "e\xCC\x81t\xC3\xA9 \xE1\xBB\x99\xCC\x81", 2, 5}),
     testing_rows::RowName<TallyCase>);
