@@ -5,7 +5,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,43 +22,18 @@ namespace tallywick::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
-// What is known of an input before it is read.
+// An input and the parts it is counted in.
 struct InputPlan {
-    std::string name;
-    // The bytes of a regular file: where they begin (standard input may be
-    // read part way already) and end.
-    std::optional<FilePart> bytes;
+    CheckedInput input;
     unsigned parts = 1;
-    // Standard input named again: read to its end where first named, it
-    // gives nothing more.
-    bool readBefore = false;
 };
 
-InputPlan PlanOf(const std::string& name, const CountRequest& request, bool standardInputPlanned) {
-    InputPlan plan{name, std::nullopt, 1, IsStandardInput(name) && standardInputPlanned};
-    if (plan.readBefore) {
-        return plan;
-    }
-    if (IsStandardInput(name)) {
-        if (const auto file = ShellInput::StandardInput().AsRegularFile()) {
-            plan.bytes = FilePart{file->position, file->position + file->size};
-        }
-    } else {
-        std::error_code error;
-        const fs::path path = PathFromUtf8(name);
-        if (fs::is_regular_file(path, error)) {
-            const std::uintmax_t size = fs::file_size(path, error);
-            if (!error) {
-                plan.bytes = FilePart{0, size};
-            }
-        }
-    }
-    if (plan.bytes) {
-        const std::uint64_t size = plan.bytes->end - plan.bytes->begin;
+InputPlan PlanOf(const CheckedInput& input, const CountRequest& request) {
+    InputPlan plan{input, 1};
+    if (input.bytes && !input.readBefore) {
+        const std::uint64_t size = input.bytes->end - input.bytes->begin;
         plan.parts = static_cast<unsigned>(
             std::clamp<std::uint64_t>(size / request.smallestPart, 1, request.jobs));
     }
@@ -211,10 +185,18 @@ void ReadWhileCounting(ShellInput& input, Count count) {
                 return;
             }
             lock.unlock();
+            // The piece is filled before it is handed over: a pipe gives a
+            // few pages a read, and each hand-over wakes the other thread.
             std::size_t read = 0;
             std::exception_ptr error;
             try {
-                read = input.Read(pieces[next].data(), pieces[next].size());
+                while (const std::size_t more =
+                           input.Read(pieces[next].data() + read, pieces[next].size() - read)) {
+                    read += more;
+                    if (read == pieces[next].size()) {
+                        break;
+                    }
+                }
             } catch (...) {
                 error = std::current_exception();
             }
@@ -263,12 +245,11 @@ void ReadWhileCounting(ShellInput& input, Count count) {
 // Counts the inputs' parts on `jobs` threads.
 class ParallelCount {
 public:
-    ParallelCount(const std::vector<std::string>& names, const CountRequest& request)
+    ParallelCount(const std::vector<CheckedInput>& inputs, const CountRequest& request)
         : request_(request) {
-        bool standardInputPlanned = false;
-        for (const std::string& name : names) {
-            plans_.push_back(PlanOf(name, request, standardInputPlanned));
-            standardInputPlanned = standardInputPlanned || IsStandardInput(name);
+        plans_.reserve(inputs.size());
+        for (const CheckedInput& input : inputs) {
+            plans_.push_back(PlanOf(input, request));
             inputs_.push_back(std::make_unique<InputTally>(plans_.back().parts));
             for (unsigned part = 0; part < plans_.back().parts; ++part) {
                 work_.push_back({plans_.size() - 1, part});
@@ -296,7 +277,7 @@ public:
         }
         progress.AddBytesRead(bytesRead_.load() - shown);
         if (failure_) {
-            current = plans_[failedInput_].name;
+            current = plans_[failedInput_].input.name;
             std::rethrow_exception(failure_);
         }
         return totals_;
@@ -333,14 +314,15 @@ private:
 
     void CountPart(const InputPlan& plan, unsigned part, std::vector<char>& buffer,
                    InputTally& input) {
-        if (plan.readBefore) {
+        const CheckedInput& checked = plan.input;
+        if (checked.readBefore) {
             if (input.PartDone(std::make_unique<PartTally>(request_), true)) {
                 input.AddTo(totals_);
             }
             return;
         }
-        ShellInput file = IsStandardInput(plan.name) ? ShellInput::StandardInput()
-                                                     : ShellInput(PathFromUtf8(plan.name));
+        ShellInput file = IsStandardInput(checked.name) ? ShellInput::StandardInput()
+                                                        : ShellInput(PathFromUtf8(checked.name));
         auto tally = std::make_unique<PartTally>(request_);
         bool lastOfFile = true;
         const auto count = [&](std::string_view piece) {
@@ -352,10 +334,10 @@ private:
                 return file.ReadAt(into, size, offset);
             };
             char head[kByteOrderMarkLookAhead];
-            const std::size_t headSize = readAt(head, sizeof head, plan.bytes->begin);
+            const std::size_t headSize = readAt(head, sizeof head, checked.bytes->begin);
             const DetectedEncoding mark = DetectByteOrderMark(std::string_view(head, headSize));
             const std::vector<FilePart> parts =
-                FileParts(readAt, plan.bytes->begin, plan.bytes->end, mark, plan.parts);
+                FileParts(readAt, checked.bytes->begin, checked.bytes->end, mark, plan.parts);
             lastOfFile = part + 1 == parts.size();
             if (part < parts.size()) {
                 if (part > 0) {
@@ -374,7 +356,7 @@ private:
             } else {
                 tally.reset();
             }
-        } else if (plan.bytes) {
+        } else if (checked.bytes) {
             // A regular file of one part is read to its end, as on one
             // thread: its size may not tell (/proc), and a thread to read
             // ahead costs more than a small file.
@@ -411,9 +393,9 @@ private:
 
 }  // namespace
 
-CountedText CountInParallel(const std::vector<std::string>& names, const CountRequest& request,
+CountedText CountInParallel(const std::vector<CheckedInput>& inputs, const CountRequest& request,
                             ProgressLine& progress, std::string& current) {
-    ParallelCount count(names, request);
+    ParallelCount count(inputs, request);
     Totals& totals = count.Run(progress, current);
     CountedText counted;
     counted.mode = request.mode;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/checked_inputs.h"
 #include "cli/progress_line.h"
 #include "cli/report_output.h"
 
@@ -28,10 +29,10 @@ struct CountRequest {
     std::uint64_t smallestPart = std::uint64_t{4} << 20;
 };
 
-// Counts every input in `names` ("-": standard input). A failure to read is
+// Counts every input ("-": standard input). A failure to read is
 // raised for the first input, in their order, that failed; `current` then
 // names it.
-CountedText CountInParallel(const std::vector<std::string>& names, const CountRequest& request,
+CountedText CountInParallel(const std::vector<CheckedInput>& inputs, const CountRequest& request,
                             ProgressLine& progress, std::string& current);
 
 }  // namespace tallywick::cli

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "analysis/letter_tally.h"
+#include "cli/checked_inputs.h"
 #include "cli/input_names.h"
 #include "cli/parallel_count.h"
 #include "cli/progress_line.h"
@@ -28,46 +28,9 @@ namespace tallywick::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Large enough that a read costs little next to counting it, small enough
 // to stay in the cache.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-
-// Opens every named file once before any input is read, so that a wrong
-// name is told at once rather than after the others have been counted. A
-// pipe or a device is opened only when its turn comes: opening it may wait
-// for a writer, and closing it would end what the writer sends. Gives the
-// bytes all inputs hold when that is known, that is when every one is a
-// regular file, standard input too. `current` follows the input at hand, for
-// the message if one fails.
-std::optional<std::uint64_t> CheckInputs(const std::vector<std::string>& names,
-                                         std::string& current) {
-    std::optional<std::uint64_t> total = 0;
-    const auto add = [&total](std::optional<std::uint64_t> bytes) {
-        total = total && bytes ? std::optional<std::uint64_t>(*total + *bytes) : std::nullopt;
-    };
-    bool standardInputCounted = false;
-    for (const std::string& name : names) {
-        current = name;
-        if (IsStandardInput(name)) {
-            // Read to its end where first named, it gives nothing later.
-            add(standardInputCounted ? std::uint64_t{0} : RegularFileBytesLeft(stdin));
-            standardInputCounted = true;
-            continue;
-        }
-        std::error_code error;
-        const fs::path path = PathFromUtf8(name);
-        if (fs::is_other(fs::status(path, error))) {
-            add(std::nullopt);
-            continue;
-        }
-        ShellInput{path};  // opened and closed again: a missing file or a folder raises
-        const std::uintmax_t size = fs::file_size(path, error);
-        add(error ? std::nullopt : std::optional<std::uint64_t>(size));
-    }
-    return total;
-}
 
 // Reads every input in pieces and hands them to a tally, and to a tally of
 // its letter pairs when they are asked for.
@@ -128,19 +91,19 @@ private:
 // across two inputs.
 CountedText CountInputs(const std::vector<std::string>& names, LetterMode mode, bool countPairs,
                         unsigned jobs, std::string& current) {
+    const std::vector<CheckedInput> inputs = CheckInputs(names, current);
     // Nothing is drawn while a person types: they are the slow part, and the
     // line would mix with what they type.
     const bool typed = IsTerminal(stdin) &&
                        std::find_if(names.begin(), names.end(), IsStandardInput) != names.end();
-    ProgressLine progress(IsTerminal(stderr) && !typed ? stderr : nullptr,
-                          CheckInputs(names, current));
+    ProgressLine progress(IsTerminal(stderr) && !typed ? stderr : nullptr, TotalBytes(inputs));
     // A person typing is read as ever: one thread is more than they need.
     if (jobs > 1 && !typed) {
         CountRequest request;
         request.mode = mode;
         request.countPairs = countPairs;
         request.jobs = jobs;
-        return CountInParallel(names, request, progress, current);
+        return CountInParallel(inputs, request, progress, current);
     }
     InputReader reader(progress, countPairs);
     CountedText counted;

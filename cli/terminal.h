@@ -4,7 +4,6 @@
 // the same questions on every system, each answered in a file of its own
 // (terminal_posix.cpp, terminal_windows.cpp).
 
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -20,10 +19,6 @@ bool IsTerminal(std::FILE* stream);
 // How many columns the terminal of `stream` is wide now; kUnknownColumns
 // when it cannot tell.
 int TerminalColumns(std::FILE* stream);
-
-// The bytes from the stream's position to its end when it reads a regular
-// file; nothing for a pipe, a terminal or a device, whose end is unknown.
-std::optional<std::uint64_t> RegularFileBytesLeft(std::FILE* stream);
 
 // No line end translation: "\n" stays one byte on every system.
 void UseBinaryMode(std::FILE* stream);

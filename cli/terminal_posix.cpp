@@ -1,7 +1,6 @@
 #include "cli/terminal.h"
 
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tallywick::cli {
@@ -14,19 +13,6 @@ int TerminalColumns(std::FILE* stream) {
         return kUnknownColumns;
     }
     return size.ws_col;
-}
-
-std::optional<std::uint64_t> RegularFileBytesLeft(std::FILE* stream) {
-    struct stat status {};
-    if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    // The stream's own position: what it has buffered ahead is still to come.
-    const off_t position = ftello(stream);
-    if (position < 0) {
-        return std::nullopt;
-    }
-    return position < status.st_size ? static_cast<std::uint64_t>(status.st_size - position) : 0;
 }
 
 // "\n" is one byte here already; a terminal is written as any file is.

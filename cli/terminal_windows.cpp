@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -65,19 +64,6 @@ int TerminalColumns(std::FILE* stream) {
         return kUnknownColumns;
     }
     return info.srWindow.Right - info.srWindow.Left + 1;
-}
-
-std::optional<std::uint64_t> RegularFileBytesLeft(std::FILE* stream) {
-    struct _stat64 status {};
-    if (_fstat64(_fileno(stream), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
-        return std::nullopt;
-    }
-    // The stream's own position: what it has buffered ahead is still to come.
-    const __int64 position = _ftelli64(stream);
-    if (position < 0) {
-        return std::nullopt;
-    }
-    return position < status.st_size ? static_cast<std::uint64_t>(status.st_size - position) : 0;
 }
 
 void UseBinaryMode(std::FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }

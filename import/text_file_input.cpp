@@ -61,6 +61,17 @@ bool IsRegularDescriptor(int descriptor, std::uint64_t& size) {
     return true;
 }
 void CloseDescriptor(int descriptor) { ::_close(descriptor); }
+bool LookAtPath(const fs::path& path, std::uint16_t& type, std::uint64_t& size) {
+    struct _stat64 status;
+    if (::_wstat64(path.c_str(), &status) != 0) {
+        return false;
+    }
+    type = status.st_mode & _S_IFMT;
+    size = static_cast<std::uint64_t>(status.st_size);
+    return true;
+}
+constexpr std::uint16_t kRegularType = _S_IFREG;
+constexpr std::uint16_t kFolderType = _S_IFDIR;
 #else
 int OpenDescriptor(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 ssize_t ReadDescriptor(int descriptor, char* buffer, std::size_t size) {
@@ -79,6 +90,18 @@ bool IsRegularDescriptor(int descriptor, std::uint64_t& size) {
     return true;
 }
 void CloseDescriptor(int descriptor) { ::close(descriptor); }
+// The type and size of what a path names, after its symbolic links.
+bool LookAtPath(const fs::path& path, std::uint16_t& type, std::uint64_t& size) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) {
+        return false;
+    }
+    type = status.st_mode & S_IFMT;
+    size = static_cast<std::uint64_t>(status.st_size);
+    return true;
+}
+constexpr std::uint16_t kRegularType = S_IFREG;
+constexpr std::uint16_t kFolderType = S_IFDIR;
 #endif
 
 // A failed read as the user is told it: a folder on standard input is
@@ -177,15 +200,30 @@ std::string ReadFileBytes(const fs::path& path) {
     return bytes;
 }
 
-ShellInput::ShellInput(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
-        // Refused before opening: Windows would not open it at all.
+std::optional<std::uint64_t> LookAtNamedInput(const fs::path& path) {
+    std::uint16_t type = 0;
+    std::uint64_t size = 0;
+    if (!LookAtPath(path, type, size)) {
+        // Opening tells why, and finds what only opening finds: Windows's
+        // NUL, a device, is no regular file.
+        ShellInput{path};
+        return std::nullopt;
+    }
+    if (type == kFolderType) {
         throw InputFailure(failures::kPathFileAccessError, EISDIR);
     }
+    return type == kRegularType ? std::optional<std::uint64_t>(size) : std::nullopt;
+}
+
+ShellInput::ShellInput(const fs::path& path) {
+    // A folder opens on POSIX systems, and its first read is refused.
     descriptor_ = OpenDescriptor(path);
     if (descriptor_ < 0) {
         const int reason = errno;
+        std::error_code error;
+        if (fs::is_directory(path, error)) {
+            throw InputFailure(failures::kPathFileAccessError, EISDIR);
+        }
         if (reason != EACCES && reason != EPERM && fs::exists(path, error)) {
             throw InputFailure(failures::kPathFileAccessError, reason);
         }

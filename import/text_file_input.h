@@ -53,10 +53,17 @@ private:
 // through the system's own reads, so that every failed read is seen. Unlike
 // the import, which takes regular files alone, it reads pipes, FIFOs,
 // /dev/stdin, /dev/fd/N and devices too, as wc does; a folder is refused.
+// One look at an input named on the command line, before it is read and
+// without opening it (opening a FIFO waits for a writer): the size of a
+// regular file, nothing for a pipe or a device. Raises as ShellInput would
+// for a missing name or a folder.
+std::optional<std::uint64_t> LookAtNamedInput(const std::filesystem::path& path);
+
 class ShellInput {
 public:
     // Raises the failures of ReadFileBytes for a name that cannot be
-    // opened, and an InputFailure 75 for a folder or another refusal.
+    // opened, and an InputFailure 75 for another refusal; for a folder
+    // where the system will not open it, else at its first Read.
     explicit ShellInput(const std::filesystem::path& path);
     // Standard input, left open at the end.
     static ShellInput StandardInput();

@@ -46,7 +46,8 @@ class ParallelReport : public testing::TestWithParam<AwkwardFile> {};
 TEST_P(ParallelReport, EqualsTheOneJobReport) {
     TemporaryFolder folder;
     const std::string file = folder.Write("awkward.txt", GetParam().bytes);
-    const std::vector<std::string> names = {file, file};
+    std::string current;
+    const std::vector<CheckedInput> inputs = CheckInputs({file, file}, current);
     for (const LetterMode mode : {LetterMode::AToZ, LetterMode::AllLetters}) {
         const ProgramRun oneJob =
             RunProgram("--report --jobs 1 --format json --letters " +
@@ -54,13 +55,12 @@ TEST_P(ParallelReport, EqualsTheOneJobReport) {
         ASSERT_EQ(oneJob.status, 0) << oneJob.err;
         for (const unsigned jobs : {2u, 3u, 7u}) {
             ProgressLine progress(nullptr, std::nullopt);
-            std::string current;
             CountRequest request;
             request.mode = mode;
             request.countPairs = true;
             request.jobs = jobs;
             request.smallestPart = 1;
-            const CountedText counted = CountInParallel(names, request, progress, current);
+            const CountedText counted = CountInParallel(inputs, request, progress, current);
             EXPECT_EQ(JsonReport(counted), oneJob.out) << jobs << " jobs, " << LetterModeName(mode);
         }
     }
@@ -78,7 +78,10 @@ TEST(ParallelReportRun, OfAFailingInputNamesTheFirstThatFailed) {
     std::string current;
     CountRequest request;
     request.jobs = 3;
-    EXPECT_THROW(CountInParallel({good, sub, good}, request, progress, current), std::exception);
+    // A folder that took the place of a file after the look at the names.
+    const std::vector<CheckedInput> inputs = {
+        {good, FilePart{0, 6}}, {sub, std::nullopt}, {good, FilePart{0, 6}}};
+    EXPECT_THROW(CountInParallel(inputs, request, progress, current), std::exception);
     EXPECT_EQ(current, sub);
 }
 

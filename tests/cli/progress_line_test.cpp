@@ -2,13 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -128,34 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Widths, ProgressLineOn,
                                          WidthCase{"Wide", 120, 120},
                                          WidthCase{"NarrowedBetweenRedraws", 120, 20}),
                          testing_rows::RowName<WidthCase>);
-
-int OpenPipe(int ends[2]) {
-#ifdef _WIN32
-    return _pipe(ends, 4096, _O_BINARY);
-#else
-    return pipe(ends);
-#endif
-}
-
-// Standard input redirected from a file gives the line its total: the bytes
-// the stream has still to hand out, whatever it has read ahead.
-TEST(RegularFileBytesLeft, AreThoseAfterTheStreamsPositionAndUnknownForAPipe) {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    std::fputs("0123456789", file);
-    std::rewind(file);
-    char read[3];
-    ASSERT_EQ(std::fread(read, 1, sizeof read, file), sizeof read);
-    EXPECT_EQ(RegularFileBytesLeft(file), 7u);
-    std::fclose(file);
-
-    int ends[2];
-    ASSERT_EQ(OpenPipe(ends), 0);
-    std::FILE* pipeEnd = fdopen(ends[0], "rb");
-    EXPECT_EQ(RegularFileBytesLeft(pipeEnd), std::nullopt);
-    std::fclose(pipeEnd);
-    close(ends[1]);
-}
 
 }  // namespace
 }  // namespace tallywick::cli

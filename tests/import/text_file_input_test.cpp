@@ -11,6 +11,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -46,6 +47,32 @@ TEST(ReadFileBytes, EachWayToFailHasTheFailureAUserKnows) {
     EXPECT_EQ(FailureNumberOfReading(folder.Path()), 75);
     EXPECT_EQ(FailureNumberOfReading(fs::path()), 75);
     EXPECT_EQ(FailureNumberOfReading(kNullDevice), 75) << "a device is not a text file";
+}
+
+int FailureNumberOfLookingAt(const fs::path& path) {
+    try {
+        LookAtNamedInput(path);
+        return 0;
+    } catch (const Failure& failure) {
+        return failure.Number();
+    }
+}
+
+// The command line's look at each name before any is read: a wrong name
+// fails as reading it would; a device is no regular file, and looked at
+// without opening, so a FIFO without a writer would not keep it waiting.
+TEST(LookAtNamedInput, GivesARegularFilesSizeAndFailsAsReadingWould) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(LookAtNamedInput(Utf8Path(folder.Write("caf\u00e9.txt", "twelve bytes"))), 12u);
+    EXPECT_EQ(LookAtNamedInput(kNullDevice), std::nullopt);
+    EXPECT_EQ(FailureNumberOfLookingAt(folder.Path() / "missing.txt"), 53);
+    EXPECT_EQ(FailureNumberOfLookingAt(folder.Path() / "no such folder" / "x.txt"), 76);
+    EXPECT_EQ(FailureNumberOfLookingAt(folder.Path()), 75);
+#ifndef _WIN32
+    const fs::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(LookAtNamedInput(fifo), std::nullopt);
+#endif
 }
 
 TEST(ReadFileBytes, ReadsAFileWhoseNameIsNotAscii) {
