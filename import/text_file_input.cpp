@@ -52,26 +52,17 @@ int ReadDescriptorAt(int descriptor, char* buffer, std::size_t size, std::uint64
     return static_cast<int>(read);
 }
 std::int64_t DescriptorPosition(int descriptor) { return ::_lseeki64(descriptor, 0, SEEK_CUR); }
-bool IsRegularDescriptor(int descriptor, std::uint64_t& size) {
-    struct _stat64 status;
-    if (::_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
-        return false;
-    }
-    size = static_cast<std::uint64_t>(status.st_size);
-    return true;
-}
 void CloseDescriptor(int descriptor) { ::_close(descriptor); }
-bool LookAtPath(const fs::path& path, std::uint16_t& type, std::uint64_t& size) {
-    struct _stat64 status;
-    if (::_wstat64(path.c_str(), &status) != 0) {
-        return false;
-    }
-    type = status.st_mode & _S_IFMT;
-    size = static_cast<std::uint64_t>(status.st_size);
-    return true;
+using FileStatus = struct _stat64;
+int StatusOfDescriptor(int descriptor, FileStatus& status) {
+    return ::_fstat64(descriptor, &status);
 }
-constexpr std::uint16_t kRegularType = _S_IFREG;
-constexpr std::uint16_t kFolderType = _S_IFDIR;
+int StatusOfPath(const fs::path& path, FileStatus& status) {
+    return ::_wstat64(path.c_str(), &status);
+}
+constexpr unsigned kTypeBits = _S_IFMT;
+constexpr unsigned kRegularType = _S_IFREG;
+constexpr unsigned kFolderType = _S_IFDIR;
 #else
 int OpenDescriptor(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 ssize_t ReadDescriptor(int descriptor, char* buffer, std::size_t size) {
@@ -81,28 +72,28 @@ ssize_t ReadDescriptorAt(int descriptor, char* buffer, std::size_t size, std::ui
     return ::pread(descriptor, buffer, size, static_cast<off_t>(offset));
 }
 std::int64_t DescriptorPosition(int descriptor) { return ::lseek(descriptor, 0, SEEK_CUR); }
-bool IsRegularDescriptor(int descriptor, std::uint64_t& size) {
-    struct stat status;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return false;
-    }
-    size = static_cast<std::uint64_t>(status.st_size);
-    return true;
-}
 void CloseDescriptor(int descriptor) { ::close(descriptor); }
-// The type and size of what a path names, after its symbolic links.
-bool LookAtPath(const fs::path& path, std::uint16_t& type, std::uint64_t& size) {
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0) {
+using FileStatus = struct stat;
+int StatusOfDescriptor(int descriptor, FileStatus& status) { return ::fstat(descriptor, &status); }
+// After the path's symbolic links.
+int StatusOfPath(const fs::path& path, FileStatus& status) { return ::stat(path.c_str(), &status); }
+constexpr unsigned kTypeBits = S_IFMT;
+constexpr unsigned kRegularType = S_IFREG;
+constexpr unsigned kFolderType = S_IFDIR;
+#endif
+
+unsigned TypeOf(const FileStatus& status) {
+    return static_cast<unsigned>(status.st_mode) & kTypeBits;
+}
+
+bool IsRegularDescriptor(int descriptor, std::uint64_t& size) {
+    FileStatus status;
+    if (StatusOfDescriptor(descriptor, status) != 0 || TypeOf(status) != kRegularType) {
         return false;
     }
-    type = status.st_mode & S_IFMT;
     size = static_cast<std::uint64_t>(status.st_size);
     return true;
 }
-constexpr std::uint16_t kRegularType = S_IFREG;
-constexpr std::uint16_t kFolderType = S_IFDIR;
-#endif
 
 // A failed read as the user is told it: a folder on standard input is
 // refused as a named one is.
@@ -201,18 +192,19 @@ std::string ReadFileBytes(const fs::path& path) {
 }
 
 std::optional<std::uint64_t> LookAtNamedInput(const fs::path& path) {
-    std::uint16_t type = 0;
-    std::uint64_t size = 0;
-    if (!LookAtPath(path, type, size)) {
+    FileStatus status;
+    if (StatusOfPath(path, status) != 0) {
         // Opening tells why, and finds what only opening finds: Windows's
         // NUL, a device, is no regular file.
         ShellInput{path};
         return std::nullopt;
     }
-    if (type == kFolderType) {
+    if (TypeOf(status) == kFolderType) {
         throw InputFailure(failures::kPathFileAccessError, EISDIR);
     }
-    return type == kRegularType ? std::optional<std::uint64_t>(size) : std::nullopt;
+    return TypeOf(status) == kRegularType
+               ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(status.st_size))
+               : std::nullopt;
 }
 
 ShellInput::ShellInput(const fs::path& path) {

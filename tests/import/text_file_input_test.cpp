@@ -25,13 +25,18 @@ fs::path Utf8Path(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-int FailureNumberOfReading(const fs::path& path) {
+template <typename Work>
+int FailureNumberOf(Work work) {
     try {
-        ReadFileBytes(path);
+        work();
         return 0;
     } catch (const Failure& failure) {
         return failure.Number();
     }
+}
+
+int FailureNumberOfReading(const fs::path& path) {
+    return FailureNumberOf([&] { ReadFileBytes(path); });
 }
 
 #ifdef _WIN32
@@ -50,12 +55,7 @@ TEST(ReadFileBytes, EachWayToFailHasTheFailureAUserKnows) {
 }
 
 int FailureNumberOfLookingAt(const fs::path& path) {
-    try {
-        LookAtNamedInput(path);
-        return 0;
-    } catch (const Failure& failure) {
-        return failure.Number();
-    }
+    return FailureNumberOf([&] { LookAtNamedInput(path); });
 }
 
 // The command line's look at each name before any is read: a wrong name
