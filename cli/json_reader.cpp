@@ -14,18 +14,22 @@ class JsonParser {
 public:
     explicit JsonParser(std::string_view text) : text_(text) {}
 
-    JsonValue Document() {
-        JsonValue value = Value(0);
-        SkipBlanks();
-        if (at_ != text_.size()) {
-            Fail("the text goes on after its value");
-        }
-        return value;
+    std::vector<JsonValue> Values() {
+        std::vector<JsonValue> values;
+        do {
+            values.push_back(Value(0));
+            SkipBlanks();
+        } while (at_ != text_.size());
+        return values;
     }
 
 private:
     [[noreturn]] void Fail(const std::string& problem) const {
         throw JsonError("at byte " + std::to_string(at_ + 1) + ": " + problem);
+    }
+
+    [[noreturn]] void Expected(const std::string& what) const {
+        Fail((at_ == text_.size() ? "the text ends where " : "") + what + " was expected");
     }
 
     void SkipBlanks() {
@@ -46,7 +50,7 @@ private:
 
     void Expect(char c, const char* what) {
         if (!Next(c)) {
-            Fail(std::string(what) + " was expected");
+            Expected(what);
         }
     }
 
@@ -64,7 +68,7 @@ private:
         }
         SkipBlanks();
         if (at_ == text_.size()) {
-            Fail("the text ends where a value was expected");
+            Expected("a value");
         }
         const char c = text_[at_];
         if (c == '{') {
@@ -88,7 +92,7 @@ private:
         if (Word("false")) {
             return {false};
         }
-        Fail("a value was expected");
+        Expected("a value");
     }
 
     JsonMembers Object(int depth) {
@@ -100,7 +104,7 @@ private:
         do {
             SkipBlanks();
             if (at_ == text_.size() || text_[at_] != '"') {
-                Fail("a member's name was expected");
+                Expected("a member's name");
             }
             const std::size_t nameAt = at_;
             std::string name = String();
@@ -134,7 +138,7 @@ private:
 
     void Digits() {
         if (at_ == text_.size() || !IsDigit(text_[at_])) {
-            Fail("a digit was expected");
+            Expected("a digit");
         }
         while (at_ < text_.size() && IsDigit(text_[at_])) {
             ++at_;
@@ -268,6 +272,6 @@ const JsonValue* JsonValue::Member(std::string_view name) const {
     return nullptr;
 }
 
-JsonValue ReadJson(std::string_view text) { return JsonParser(text).Document(); }
+std::vector<JsonValue> ReadJsonValues(std::string_view text) { return JsonParser(text).Values(); }
 
 }  // namespace tallywick::cli

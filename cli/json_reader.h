@@ -42,7 +42,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The one value the text holds, blanks around it allowed. Throws JsonError.
-JsonValue ReadJson(std::string_view text);
+// The values the text holds one after another, at least one, blanks
+// between and around them allowed: the output of several runs gathered into
+// one text. Throws JsonError.
+std::vector<JsonValue> ReadJsonValues(std::string_view text);
 
 }  // namespace tallywick::cli

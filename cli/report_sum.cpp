@@ -14,8 +14,10 @@
 #include "analysis/letter_tally.h"
 #include "cli/input_names.h"
 #include "cli/json_reader.h"
+#include "import/text_decoding.h"
 #include "import/text_file_input.h"
 #include "import/utf8_sequence.h"
+#include "import/wtf8.h"
 
 namespace tallywick::cli {
 
@@ -140,15 +142,7 @@ std::string ContentsOf(const std::string& name) {
     return contents;
 }
 
-}  // namespace
-
-CountedText ReadJsonReport(std::string_view json) {
-    JsonValue report;
-    try {
-        report = ReadJson(json);
-    } catch (const JsonError& error) {
-        throw ReportRefused(std::string("damaged JSON ") + error.what());
-    }
+CountedText ReportOf(const JsonValue& report) {
     if (!std::holds_alternative<JsonMembers>(report.value)) {
         throw ReportRefused("the JSON is no object, so no report");
     }
@@ -187,6 +181,53 @@ CountedText ReadJsonReport(std::string_view json) {
                             ")");
     }
     return text;
+}
+
+// The text of reports as they were saved: UTF-8, with or without a
+// byte-order mark, or UTF-16 with one, as Windows PowerShell 5 saves what it
+// redirects.
+std::string Utf8Of(std::string_view bytes) {
+    const DetectedEncoding mark = DetectByteOrderMark(bytes);
+    bytes.remove_prefix(mark.byteOrderMarkSize);
+    if (mark.encoding != TextEncoding::Utf16LittleEndian &&
+        mark.encoding != TextEncoding::Utf16BigEndian) {
+        return std::string(bytes);
+    }
+    std::u16string text;
+    AppendDecoded(text, bytes, mark.encoding);
+    return Wtf8Of(text);
+}
+
+}  // namespace
+
+std::vector<CountedText> ReadJsonReports(std::string_view bytes) {
+    const std::string json = Utf8Of(bytes);
+    const std::size_t start = json.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) {
+        throw ReportRefused("it is empty, so no report");
+    }
+    if (json[start] != '{') {
+        throw ReportRefused("not a JSON report (those of --report --format json begin with '{')");
+    }
+    std::vector<JsonValue> values;
+    try {
+        values = ReadJsonValues(json);
+    } catch (const JsonError& error) {
+        throw ReportRefused(std::string("damaged JSON ") + error.what());
+    }
+    std::vector<CountedText> reports;
+    for (const JsonValue& value : values) {
+        try {
+            reports.push_back(ReportOf(value));
+        } catch (const ReportRefused& refused) {
+            if (values.size() == 1) {
+                throw;
+            }
+            throw ReportRefused("report " + std::to_string(reports.size() + 1) + " of " +
+                                std::to_string(values.size()) + ": " + refused.what());
+        }
+    }
+    return reports;
 }
 
 void AddReport(CountedText& total, const CountedText& report) {
@@ -230,11 +271,12 @@ int RunSum(const CommandLine& command) {
             std::optional<CountedText> total;
             for (const std::string& name : command.files) {
                 current = name;
-                CountedText report = ReadJsonReport(ContentsOf(name));
-                if (total) {
-                    AddReport(*total, report);
-                } else {
-                    total = std::move(report);
+                for (CountedText& report : ReadJsonReports(ContentsOf(name))) {
+                    if (total) {
+                        AddReport(*total, report);
+                    } else {
+                        total = std::move(report);
+                    }
                 }
             }
             return Report(*total, command.format);

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/report_output.h"
@@ -19,9 +20,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The figures of one JSON report of this report format. Throws
-// ReportRefused.
-CountedText ReadJsonReport(std::string_view json);
+// The figures of the JSON reports of this report format that a text holds:
+// one, or several one after another, as a shell gathers the output of
+// several runs. UTF-8, with or without a byte-order mark, or UTF-16 with
+// one. Throws ReportRefused.
+std::vector<CountedText> ReadJsonReports(std::string_view bytes);
 
 // Adds report to total, the sum of the reports before it. Throws
 // ReportRefused where their ways of counting differ or a sum passes 64 bits.

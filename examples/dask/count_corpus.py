@@ -5,10 +5,13 @@ Each file is one task: a worker runs `tallywick --report --format json` on it
 and hands the report back; the reports are then added with `tallywick --sum`
 here, and the same sum is made in Python as a check on it. The files must be
 readable at the same path on every worker (a shared file system), and every
-worker needs tallywick.
+worker needs tallywick. Each run of tallywick costs its start, some tens of
+milliseconds: over many small files, --files-per-task N gives each task N
+files, counted in one run.
 
     count_corpus.py [--scheduler ADDRESS] [--tallywick PROGRAM]
-                    [--format text|json|csv] [--letters az|all|folded] PATH...
+                    [--format text|json|csv] [--letters az|all|folded]
+                    [--files-per-task N] PATH...
 
 A PATH that is a folder stands for every file beneath it. Without
 --scheduler, a local cluster is started on this machine: a scheduler and two
@@ -20,7 +23,6 @@ import json
 import os
 import subprocess
 import sys
-import tempfile
 
 from dask.distributed import Client, LocalCluster
 
@@ -37,10 +39,10 @@ def corpus_files(paths):
     return sorted(os.path.abspath(file) for file in files)
 
 
-def report_of(path, tallywick, letters):
-    """Runs on a worker: the JSON report of one file."""
+def report_of(paths, tallywick, letters):
+    """Runs on a worker: the JSON report of its files, counted together."""
     done = subprocess.run(
-        [tallywick, "--report", "--format", "json", "--letters", letters, "--", path],
+        [tallywick, "--report", "--format", "json", "--letters", letters, "--", *paths],
         capture_output=True, check=False)
     if done.returncode != 0:
         raise RuntimeError(done.stderr.decode(errors="replace").strip())
@@ -77,12 +79,18 @@ def main():
     parser.add_argument("--tallywick", default="tallywick", help="the program on the workers")
     parser.add_argument("--format", default="text", choices=["text", "json", "csv"])
     parser.add_argument("--letters", default="az", choices=["az", "all", "folded"])
+    parser.add_argument("--files-per-task", type=int, default=1, metavar="N",
+                        help="files counted by one run of tallywick (default 1)")
     parser.add_argument("paths", nargs="+")
     arguments = parser.parse_args()
 
     files = corpus_files(arguments.paths)
     if not files:
         sys.exit("count_corpus.py: no files to count")
+    if arguments.files_per_task < 1:
+        sys.exit("count_corpus.py: --files-per-task must be 1 or more")
+    step = arguments.files_per_task
+    batches = [files[at:at + step] for at in range(0, len(files), step)]
     if arguments.scheduler:
         client = Client(arguments.scheduler)
     else:
@@ -90,24 +98,18 @@ def main():
                                dashboard_address=None)
         client = Client(cluster)
     with client:
-        tasks = client.map(report_of, files, tallywick=arguments.tallywick,
+        tasks = client.map(report_of, batches, tallywick=arguments.tallywick,
                            letters=arguments.letters)
         reports = client.gather(tasks)
 
-    with tempfile.TemporaryDirectory() as folder:
-        names = []
-        for number, report in enumerate(reports):
-            name = os.path.join(folder, f"{number}.json")
-            with open(name, "w", encoding="utf-8") as file:
-                file.write(report)
-            names.append(name)
-        summed = subprocess.run([arguments.tallywick, "--sum", "--format", "json", *names],
-                                capture_output=True, check=True).stdout
-        if not agrees(python_sum(reports), json.loads(summed)):
-            sys.exit("count_corpus.py: tallywick --sum and the sum in Python differ")
-        output = subprocess.run(
-            [arguments.tallywick, "--sum", "--format", arguments.format, *names],
-            capture_output=True, check=True).stdout
+    # One text of every report, one after another, as --sum takes them.
+    gathered = "".join(reports).encode()
+    summed = subprocess.run([arguments.tallywick, "--sum", "--format", "json"], input=gathered,
+                            capture_output=True, check=True).stdout
+    if not agrees(python_sum(reports), json.loads(summed)):
+        sys.exit("count_corpus.py: tallywick --sum and the sum in Python differ")
+    output = subprocess.run([arguments.tallywick, "--sum", "--format", arguments.format],
+                            input=gathered, capture_output=True, check=True).stdout
     sys.stdout.buffer.write(output)
 
 

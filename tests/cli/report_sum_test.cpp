@@ -33,11 +33,13 @@ struct SumCase {
 class SumOfParts : public testing::TestWithParam<SumCase> {};
 
 // The reports of the parts, made one by one, add up to the report of all
-// of them counted in one run: the same bytes in every format.
+// of them counted in one run: the same bytes in every format, whether each
+// report is a file of its own or all of them are gathered into one.
 TEST_P(SumOfParts, IsTheReportOfTheWhole) {
     TemporaryFolder folder;
     std::string files;
     std::string reports;
+    std::string gathered;
     for (const auto& [name, bytes] : kParts) {
         const std::string file = Quoted(folder.Write(name, bytes));
         files += " " + file;
@@ -45,7 +47,9 @@ TEST_P(SumOfParts, IsTheReportOfTheWhole) {
             RunProgram("--report --format json " + GetParam().options + " " + file);
         ASSERT_EQ(part.status, 0) << part.err;
         reports += " " + Quoted(folder.Write(name + ".json", part.out));
+        gathered += part.out;
     }
+    const std::string allInOne = Quoted(folder.Write("all.json", gathered));
     for (const char* format : {"text", "json", "csv"}) {
         const ProgramRun whole = RunProgram(std::string("--report --format ") + format + " " +
                                             GetParam().options + files);
@@ -53,6 +57,9 @@ TEST_P(SumOfParts, IsTheReportOfTheWhole) {
         EXPECT_EQ(sum.status, 0) << sum.err;
         EXPECT_EQ(sum.err, "");
         EXPECT_EQ(sum.out, whole.out) << format;
+        const ProgramRun gatheredSum =
+            RunProgram(std::string("--sum --format ") + format + " " + allInOne);
+        EXPECT_EQ(gatheredSum.out, whole.out) << format << ", the reports in one file";
     }
 }
 
@@ -102,13 +109,42 @@ std::string SmallReport(const std::string& from, const std::string& to) {
     return report;
 }
 
-TEST(ReadJsonReport, GivesTheCountsOfAReport) {
-    const CountedText text = ReadJsonReport(SmallReport("", ""));
+TEST(ReadJsonReports, GivesTheCountsOfAReport) {
+    const CountedText text = ReadJsonReports(SmallReport("", "")).at(0);
     EXPECT_EQ(text.mode, LetterMode::AToZ);
     EXPECT_EQ(text.characters, 5);
     EXPECT_EQ(text.counts.basic[1], 2);
     EXPECT_EQ(text.counts.basic[kMiscIndex], 2);
     EXPECT_EQ(text.pairs[0], 1);
+}
+
+// ASCII text in UTF-16, with its byte-order mark.
+std::string Utf16Of(const std::string& ascii, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+// Reports gathered into one text, as the shell saves the output of several
+// runs, in each encoding a shell may save it in.
+TEST(ReadJsonReports, ReadsReportsOneAfterAnotherAsShellsSaveThem) {
+    const std::string two = SmallReport("", "") + "\n" + SmallReport("\"misc\": 2", "\"misc\": 7");
+    const std::string reports = two + "\r\n" + two;
+    const std::pair<const char*, std::string> saved[] = {
+        {"UTF-8", reports},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + reports},
+        {"UTF-16 little-endian", Utf16Of(reports, false)},
+        {"UTF-16 big-endian", Utf16Of(reports, true)},
+    };
+    for (const auto& [encoding, bytes] : saved) {
+        std::vector<std::int64_t> miscCounts;
+        for (const CountedText& report : ReadJsonReports(bytes)) {
+            miscCounts.push_back(report.counts.basic[kMiscIndex]);
+        }
+        EXPECT_EQ(miscCounts, (std::vector<std::int64_t>{2, 7, 2, 7})) << encoding;
+    }
 }
 
 struct RefusalCase {
@@ -121,7 +157,7 @@ class RefusedReport : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedReport, IsToldWhy) {
     try {
-        ReadJsonReport(GetParam().report);
+        ReadJsonReports(GetParam().report);
         ADD_FAILURE() << "taken";
     } catch (const ReportRefused& refused) {
         EXPECT_EQ(std::string(refused.what()), GetParam().reason);
@@ -131,9 +167,16 @@ TEST_P(RefusedReport, IsToldWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, RefusedReport,
     testing::Values(
-        RefusalCase{"NotJson", "Ltr  #", "damaged JSON at byte 1: a value was expected"},
+        RefusalCase{"Empty", " \r\n", "it is empty, so no report"},
+        RefusalCase{"TextReport", "Ltr  #",
+                    "not a JSON report (those of --report --format json begin with '{')"},
+        RefusalCase{"Cut", SmallReport("", "").substr(0, 41),
+                    "damaged JSON at byte 42: the text ends where ',' or '}' was expected"},
         RefusalCase{"TrailingText", SmallReport("", "") + "}",
-                    "damaged JSON at byte 325: the text goes on after its value"},
+                    "damaged JSON at byte 325: a value was expected"},
+        RefusalCase{"SecondOfTwoRefused",
+                    SmallReport("", "") + SmallReport("\"B\": 1", "\"B\": -1"),
+                    "report 2 of 2: \"B\" is not a count"},
         RefusalCase{"MemberTwice", SmallReport("\"letters\": 3", "\"letters\": 3, \"letters\": 3"),
                     "damaged JSON at byte 75: the member \"letters\" is there twice"},
         RefusalCase{"NoVersion", SmallReport("\"tallywickReport\": 1, ", ""),
@@ -162,8 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing_rows::RowName<RefusalCase>);
 
 TEST(AddReport, RefusesASumBeyond64Bits) {
-    CountedText total = ReadJsonReport(SmallReport("\"misc\": 2", "\"misc\": 9223372036854775807"));
-    const CountedText more = ReadJsonReport(SmallReport("", ""));
+    CountedText total =
+        ReadJsonReports(SmallReport("\"misc\": 2", "\"misc\": 9223372036854775807")).at(0);
+    const CountedText more = ReadJsonReports(SmallReport("", "")).at(0);
     EXPECT_THROW(AddReport(total, more), ReportRefused);
 }
 
