@@ -2,14 +2,15 @@
 // yardstick byte_histogram (1 MiB reads and a tally of every byte value),
 // wc -m and a Python collections.Counter script, on mixed UTF-8 text, the same
 // text in code page 1252, and in UTF-16 with a byte-order mark. Gives each
-// one's time as a multiple of the yardstick's (median of three runs; one for
-// Python) and the report's peak resident memory. Then --letters all,
-// --letters folded and --format json (which counts the letter pairs too) on
-// a 200 MiB French text, as multiples of --letters az on the same file; all
-// of these on one thread (--jobs 1). Then the default --jobs against one on
-// a file, through a pipe and over 10,000 small files ("--jobs-only": these
-// alone). "--gigabytes N" adds a run of the report alone over an N GB UTF-8
-// file, for its peak memory.
+// one's time as a multiple of the yardstick's (the commands run in turn,
+// three rounds, the median of each one's ratio to the yardstick in the same
+// round; Python once) and the report's peak resident memory. Then --letters
+// all, --letters folded and --format json (which counts the letter pairs
+// too) on a 200 MiB French text, as multiples of --letters az on the same
+// file; all of these on one thread (--jobs 1). Then the default --jobs and
+// --jobs 1 against the yardstick on a file, through a pipe and over 10,000
+// small files (five rounds; "--jobs-only": these alone). "--gigabytes N"
+// adds one round over an N GB UTF-8 file, for its peak memory.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -63,14 +64,39 @@ Run RunProcess(const std::vector<std::string>& command) {
     return run;
 }
 
-Run MedianOf(int runs, const std::vector<std::string>& command) {
-    std::vector<Run> all;
-    for (int k = 0; k < runs; ++k) {
-        all.push_back(RunProcess(command));
+using Command = std::vector<std::string>;
+
+// A command's median run, and the median over the rounds of its time as a
+// multiple of the first command's in the same round.
+struct Compared {
+    Run median;
+    double ratio = 0;
+};
+
+// The commands run in turn, round after round, so that a slow spell of a
+// shared machine slows each of them alike rather than one alone.
+std::vector<Compared> Alternated(int rounds, const std::vector<Command>& commands) {
+    std::vector<std::vector<Run>> runs(commands.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            runs[k].push_back(RunProcess(commands[k]));
+        }
     }
-    std::sort(all.begin(), all.end(),
-              [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-    return all[all.size() / 2];
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::vector<Compared> compared;
+    for (std::vector<Run>& own : runs) {
+        std::vector<double> ratios;
+        for (std::size_t round = 0; round < own.size(); ++round) {
+            ratios.push_back(own[round].seconds / runs[0][round].seconds);
+        }
+        std::sort(own.begin(), own.end(),
+                  [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+        compared.push_back({own[own.size() / 2], median(ratios)});
+    }
+    return compared;
 }
 
 // Prose with accented words, about one character in twelve not ASCII, all
@@ -211,6 +237,15 @@ std::vector<std::string> Joined(std::vector<std::string> command,
     return command;
 }
 
+// The yardstick, --jobs 1 and the default --jobs, alternated.
+void PrintJobs(const char* input, const std::vector<Compared>& runs) {
+    std::printf(
+        "%s: yardstick %.3fs; --jobs 1 %.2fx (peak %.1f MiB); default --jobs %.2fx "
+        "(peak %.1f MiB)\n",
+        input, runs[0].median.seconds, runs[1].ratio, runs[1].median.peakMebibytes, runs[2].ratio,
+        runs[2].median.peakMebibytes);
+}
+
 // Every core against one: the report with the default --jobs and with
 // --jobs 1 against the yardstick, on a 200 MiB UTF-8 file in the page
 // cache, through a pipe, and over 10,000 files of 2 KB.
@@ -221,22 +256,16 @@ void MeasureJobs(const fs::path& folder) {
     // cache with its writing done.
     RunProcess({"sync"});
     RunProcess({BYTE_HISTOGRAM, file});
-    const Run yardstick = MedianOf(5, {BYTE_HISTOGRAM, file});
-    const Run one = MedianOf(5, {TALLYWICK_PROGRAM, "--report", "--jobs", "1", file});
-    const Run every = MedianOf(5, {TALLYWICK_PROGRAM, "--report", file});
-    std::printf(
-        "200 MiB UTF-8 file: yardstick %.3fs; --jobs 1 %.2fx (peak %.1f MiB); "
-        "default --jobs %.2fx (peak %.1f MiB)\n",
-        yardstick.seconds, one.seconds / yardstick.seconds, one.peakMebibytes,
-        every.seconds / yardstick.seconds, every.peakMebibytes);
+    PrintJobs("200 MiB UTF-8 file",
+              Alternated(5, {{BYTE_HISTOGRAM, file},
+                             {TALLYWICK_PROGRAM, "--report", "--jobs", "1", file},
+                             {TALLYWICK_PROGRAM, "--report", file}}));
 
     const std::string cat = "cat '" + file + "' | ";
-    const Run pipedYardstick = MedianOf(5, {"sh", "-c", cat + BYTE_HISTOGRAM " -"});
-    const Run pipedOne = MedianOf(5, {"sh", "-c", cat + TALLYWICK_PROGRAM " --report --jobs 1"});
-    const Run piped = MedianOf(5, {"sh", "-c", cat + TALLYWICK_PROGRAM " --report"});
-    std::printf("the same through a pipe: yardstick %.3fs; --jobs 1 %.2fx; default --jobs %.2fx\n",
-                pipedYardstick.seconds, pipedOne.seconds / pipedYardstick.seconds,
-                piped.seconds / pipedYardstick.seconds);
+    PrintJobs("the same through a pipe",
+              Alternated(5, {{"sh", "-c", cat + BYTE_HISTOGRAM " -"},
+                             {"sh", "-c", cat + TALLYWICK_PROGRAM " --report --jobs 1"},
+                             {"sh", "-c", cat + TALLYWICK_PROGRAM " --report"}}));
     fs::remove(path);
 
     const fs::path corpus = folder / "corpus";
@@ -248,14 +277,10 @@ void MeasureJobs(const fs::path& folder) {
         const std::size_t at = static_cast<std::size_t>(k) * 2048 % (block.size() - 2048);
         std::ofstream(files.back(), std::ios::binary).write(block.data() + at, 2048);
     }
-    const Run smallYardstick = MedianOf(5, Joined({BYTE_HISTOGRAM}, files));
-    const Run smallOne = MedianOf(5, Joined({TALLYWICK_PROGRAM, "--report", "--jobs", "1"}, files));
-    const Run small = MedianOf(5, Joined({TALLYWICK_PROGRAM, "--report"}, files));
-    std::printf(
-        "10,000 files of 2 KB: yardstick %.3fs; --jobs 1 %.2fx (peak %.1f MiB); "
-        "default --jobs %.2fx (peak %.1f MiB)\n",
-        smallYardstick.seconds, smallOne.seconds / smallYardstick.seconds, smallOne.peakMebibytes,
-        small.seconds / smallYardstick.seconds, small.peakMebibytes);
+    PrintJobs("10,000 files of 2 KB",
+              Alternated(5, {Joined({BYTE_HISTOGRAM}, files),
+                             Joined({TALLYWICK_PROGRAM, "--report", "--jobs", "1"}, files),
+                             Joined({TALLYWICK_PROGRAM, "--report"}, files)}));
     fs::remove_all(corpus);
 }
 
@@ -291,14 +316,14 @@ int main(int argc, char* argv[]) {
          {Case{"UTF-8", Form::Utf8, "utf-8"}, Case{"cp1252", Form::Windows1252, "cp1252"},
           Case{"UTF-16", Form::Utf16, "utf-16"}}) {
         const fs::path path = WriteFile(folder, "input.txt", c.form, 200'000'000);
-        const Run yardstick = MedianOf(3, {BYTE_HISTOGRAM, path.string()});
-        const Run report =
-            MedianOf(3, {TALLYWICK_PROGRAM, "--report", "--jobs", "1", path.string()});
-        const Run wc = MedianOf(3, {"wc", "-m", path.string()});
+        const std::vector<Compared> runs =
+            Alternated(3, {{BYTE_HISTOGRAM, path.string()},
+                           {TALLYWICK_PROGRAM, "--report", "--jobs", "1", path.string()},
+                           {"wc", "-m", path.string()}});
         const Run python = RunProcess({"python3", LETTER_COUNTER, path.string(), c.pythonEncoding});
-        std::printf("%-12s %9.3fs %9.2fx %9.2fx %9.2fx %9.1f MiB\n", c.name, yardstick.seconds,
-                    report.seconds / yardstick.seconds, wc.seconds / yardstick.seconds,
-                    python.seconds / yardstick.seconds, report.peakMebibytes);
+        std::printf("%-12s %9.3fs %9.2fx %9.2fx %9.2fx %9.1f MiB\n", c.name, runs[0].median.seconds,
+                    runs[1].ratio, runs[2].ratio, python.seconds / runs[0].median.seconds,
+                    runs[1].median.peakMebibytes);
         fs::remove(path);
     }
 
@@ -311,21 +336,24 @@ int main(int argc, char* argv[]) {
             file.write(block.data(), static_cast<std::streamsize>(block.size()));
         }
         file.close();
-        const Run az = MedianOf(
-            3, {TALLYWICK_PROGRAM, "--report", "--jobs", "1", "--letters", "az", path.string()});
-        std::printf("200 MiB French, --letters az %.3fs (peak %.1f MiB):", az.seconds,
-                    az.peakMebibytes);
-        for (const char* way : {"all", "folded"}) {
-            const Run run = MedianOf(
-                3, {TALLYWICK_PROGRAM, "--report", "--jobs", "1", "--letters", way, path.string()});
-            std::printf(" --letters %s %.2fx (peak %.1f MiB)", way, run.seconds / az.seconds,
-                        run.peakMebibytes);
-        }
+        const Command report = {TALLYWICK_PROGRAM, "--report", "--jobs", "1"};
+        const auto with = [&](std::initializer_list<std::string> options) {
+            Command command = report;
+            command.insert(command.end(), options);
+            command.push_back(path.string());
+            return command;
+        };
         // The json report counts the letter pairs too.
-        const Run json = MedianOf(
-            3, {TALLYWICK_PROGRAM, "--report", "--jobs", "1", "--format", "json", path.string()});
-        std::printf(" --format json %.2fx (peak %.1f MiB)\n", json.seconds / az.seconds,
-                    json.peakMebibytes);
+        const std::vector<Compared> runs =
+            Alternated(3, {with({"--letters", "az"}), with({"--letters", "all"}),
+                           with({"--letters", "folded"}), with({"--format", "json"})});
+        std::printf(
+            "200 MiB French, --letters az %.3fs (peak %.1f MiB): --letters all %.2fx (peak "
+            "%.1f MiB) --letters folded %.2fx (peak %.1f MiB) --format json %.2fx (peak %.1f "
+            "MiB)\n",
+            runs[0].median.seconds, runs[0].median.peakMebibytes, runs[1].ratio,
+            runs[1].median.peakMebibytes, runs[2].ratio, runs[2].median.peakMebibytes,
+            runs[3].ratio, runs[3].median.peakMebibytes);
         fs::remove(path);
     }
 
@@ -334,12 +362,15 @@ int main(int argc, char* argv[]) {
     if (bigGigabytes > 0) {
         const fs::path path =
             WriteFile(folder, "big.txt", Form::Utf8, bigGigabytes * 1'000'000'000);
-        const Run yardstick = RunProcess({BYTE_HISTOGRAM, path.string()});
-        const Run report =
-            RunProcess({TALLYWICK_PROGRAM, "--report", "--jobs", "1", path.string()});
-        std::printf("%llu GB UTF-8: yardstick %.1f s, report %.2fx, report peak %.1f MiB\n",
-                    static_cast<unsigned long long>(bigGigabytes), yardstick.seconds,
-                    report.seconds / yardstick.seconds, report.peakMebibytes);
+        const std::vector<Compared> runs =
+            Alternated(1, {{BYTE_HISTOGRAM, path.string()},
+                           {TALLYWICK_PROGRAM, "--report", "--jobs", "1", path.string()},
+                           {TALLYWICK_PROGRAM, "--report", path.string()}});
+        std::printf(
+            "%llu GB UTF-8: yardstick %.1f s, --jobs 1 %.2fx (peak %.1f MiB), default --jobs "
+            "%.2fx (peak %.1f MiB)\n",
+            static_cast<unsigned long long>(bigGigabytes), runs[0].median.seconds, runs[1].ratio,
+            runs[1].median.peakMebibytes, runs[2].ratio, runs[2].median.peakMebibytes);
         fs::remove(path);
     }
     fs::remove_all(folder);
