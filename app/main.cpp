@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
 #ifdef TALLYWICK_HAS_WINDOWS
     return tallywick::RunWindowProgram(argv[0], command);
 #elif defined(TALLYWICK_STARTS_WINDOWED_PROGRAM)
-    return tallywick::StartWindowedProgram();
+    return tallywick::StartWindowedProgram(argv);
 #else
     return Print(stderr,
                  "tallywick: the windows are not built into this program; "

@@ -1,10 +1,9 @@
-#include "app/windowed_program_start.h"
-
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
+#include "app/windowed_program_start.h"
 #include "cli/report_output.h"
 #include "cli/windows_text.h"
 
@@ -27,7 +26,7 @@ std::wstring ThisProgramsPath() {
 
 }  // namespace
 
-int StartWindowedProgram() {
+int StartWindowedProgram(char*[]) {
     std::wstring windowed = ThisProgramsPath();
     const std::size_t extension = windowed.find_last_of(L".\\/");
     if (extension != std::wstring::npos && windowed[extension] == L'.') {
