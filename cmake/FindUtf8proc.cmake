@@ -2,6 +2,13 @@
 # libutf8proc-dev, or for Windows the static library that
 # scripts/build-utf8proc-windows builds. Defines utf8proc::utf8proc.
 
+# A folder found before and gone since (a cache of Windows builds made anew
+# under another key) is looked for again.
+foreach(found Utf8proc_INCLUDE_DIR Utf8proc_LIBRARY)
+    if(${found} AND NOT EXISTS "${${found}}")
+        unset(${found} CACHE)
+    endif()
+endforeach()
 find_path(Utf8proc_INCLUDE_DIR utf8proc.h)
 find_library(Utf8proc_LIBRARY NAMES utf8proc)
 
