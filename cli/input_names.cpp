@@ -33,6 +33,10 @@ void AppendEscape(std::string& line, unsigned char byte) {
 
 }  // namespace
 
+ShellInput OpenNamedInput(const std::string& name) {
+    return IsStandardInput(name) ? ShellInput::StandardInput() : ShellInput(PathFromUtf8(name));
+}
+
 // Every control character is escaped, so that a name can neither break the
 // line nor send the terminal a command. That is every byte below 0x20 and DEL, a C1
 // control (U+0080 to U+009F) as its two UTF-8 bytes, and every byte outside

@@ -8,10 +8,15 @@
 
 #include "cli/command_line.h"
 #include "cli/report_output.h"
+#include "import/text_file_input.h"
 
 namespace tallywick::cli {
 
 inline bool IsStandardInput(const std::string& name) { return name == kStandardInputName; }
+
+// The input of that name, "-" being standard input; raises as ShellInput
+// does.
+ShellInput OpenNamedInput(const std::string& name);
 
 // A name as one line of a message, whatever bytes it holds; "-" is
 // "standard input".

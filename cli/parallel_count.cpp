@@ -7,22 +7,16 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 
-#include "analysis/letter_tally.h"
 #include "cli/input_names.h"
-#include "import/file_alphabet_tally.h"
-#include "import/file_pair_tally.h"
+#include "cli/part_tally.h"
 #include "import/file_parts.h"
-#include "import/file_tally.h"
 #include "import/text_file_input.h"
 
 namespace tallywick::cli {
 
 namespace {
-
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
 // An input and the parts it is counted in.
 struct InputPlan {
@@ -39,91 +33,6 @@ InputPlan PlanOf(const CheckedInput& input, const CountRequest& request) {
     }
     return plan;
 }
-
-// What all inputs gave, added up as each is done.
-struct Totals {
-    std::mutex mutex;
-    LetterCounts64 letters{};
-    CodePointCounts codePoints;
-    std::int64_t characters = 0;
-    PairCounts pairs{};
-};
-
-// The tallies of one part of an input, as the report asks for them.
-class PartTally {
-public:
-    explicit PartTally(const CountRequest& request) {
-        if (request.mode == LetterMode::AToZ) {
-            letters_.emplace();
-        } else {
-            alphabet_.emplace();
-        }
-        if (request.countPairs) {
-            pairs_.emplace();
-        }
-    }
-
-    void ContinueAfterALineFeed(const DetectedEncoding& mark) {
-        if (letters_) {
-            letters_->ContinueAfterALineFeed(mark);
-        } else {
-            alphabet_->ContinueAfterALineFeed(mark);
-        }
-        if (pairs_) {
-            pairs_->ContinueAfterALineFeed(mark);
-        }
-    }
-
-    void Add(std::string_view piece) {
-        if (letters_) {
-            letters_->Add(piece);
-        } else {
-            alphabet_->Add(piece);
-        }
-        if (pairs_) {
-            pairs_->Add(piece);
-        }
-    }
-
-    // Pairs add up in any order, so each part's go to the totals at once.
-    void AddPairsTo(Totals& totals) {
-        if (!pairs_) {
-            return;
-        }
-        const PairCounts pairs = pairs_->Finish();
-        const std::lock_guard lock(totals.mutex);
-        for (std::size_t index = 0; index < pairs.size(); ++index) {
-            totals.pairs[index] += pairs[index];
-        }
-    }
-
-    void Merge(PartTally& other) {
-        if (letters_) {
-            letters_->Merge(*other.letters_);
-        } else {
-            alphabet_->Merge(*other.alphabet_);
-        }
-    }
-
-    // On the tally of an input's last part, every other part merged into
-    // it: the input's encoding is decided, and its counts added up.
-    void AddFileTo(Totals& totals) {
-        if (letters_) {
-            const std::lock_guard lock(totals.mutex);
-            letters_->AddCountsTo(totals.letters);
-            return;
-        }
-        const FileCodePoints file = alphabet_->Finish();
-        const std::lock_guard lock(totals.mutex);
-        totals.codePoints.Add(file.codePoints);
-        totals.characters += file.characters;
-    }
-
-private:
-    std::optional<FileTally> letters_;
-    std::optional<FileAlphabetTally> alphabet_;
-    std::optional<FilePairTally> pairs_;
-};
 
 // The parts of one input as they are done. The last part's tally ends the
 // file (a sequence it cuts off, an odd byte), so the others merge into it.
@@ -152,6 +61,18 @@ public:
         return --partsLeft_ == 0;
     }
 
+    // Where a file's mark and parts are found: by the first of its parts to
+    // start, once, the others waiting for it (a failure is left to the next).
+    struct Cut {
+        DetectedEncoding mark;
+        std::vector<FilePart> parts;
+    };
+    template <typename Find>
+    const Cut& CutOnce(Find find) {
+        std::call_once(cutOnce_, [&] { cut_ = find(); });
+        return cut_;
+    }
+
     // Adds the input's counts to the totals, once all its parts are done,
     // and lets its tallies go.
     void AddTo(Totals& totals) {
@@ -164,6 +85,8 @@ private:
     unsigned partsLeft_;
     std::unique_ptr<PartTally> last_;
     std::vector<std::unique_ptr<PartTally>> earlier_;
+    std::once_flag cutOnce_;
+    Cut cut_;
 };
 
 // Reads an input that is no regular file to its end: one thread reads the
@@ -316,14 +239,14 @@ private:
                    InputTally& input) {
         const CheckedInput& checked = plan.input;
         if (checked.readBefore) {
-            if (input.PartDone(std::make_unique<PartTally>(request_), true)) {
+            if (input.PartDone(std::make_unique<PartTally>(request_.mode, request_.countPairs),
+                               true)) {
                 input.AddTo(totals_);
             }
             return;
         }
-        ShellInput file = IsStandardInput(checked.name) ? ShellInput::StandardInput()
-                                                        : ShellInput(PathFromUtf8(checked.name));
-        auto tally = std::make_unique<PartTally>(request_);
+        ShellInput file = OpenNamedInput(checked.name);
+        auto tally = std::make_unique<PartTally>(request_.mode, request_.countPairs);
         bool lastOfFile = true;
         const auto count = [&](std::string_view piece) {
             tally->Add(piece);
@@ -333,11 +256,14 @@ private:
             const auto readAt = [&file](char* into, std::size_t size, std::uint64_t offset) {
                 return file.ReadAt(into, size, offset);
             };
-            char head[kByteOrderMarkLookAhead];
-            const std::size_t headSize = readAt(head, sizeof head, checked.bytes->begin);
-            const DetectedEncoding mark = DetectByteOrderMark(std::string_view(head, headSize));
-            const std::vector<FilePart> parts =
-                FileParts(readAt, checked.bytes->begin, checked.bytes->end, mark, plan.parts);
+            const auto& [mark, parts] = input.CutOnce([&] {
+                char head[kByteOrderMarkLookAhead];
+                const std::size_t headSize = readAt(head, sizeof head, checked.bytes->begin);
+                InputTally::Cut cut{DetectByteOrderMark(std::string_view(head, headSize)), {}};
+                cut.parts = FileParts(readAt, checked.bytes->begin, checked.bytes->end, cut.mark,
+                                      plan.parts);
+                return cut;
+            });
             lastOfFile = part + 1 == parts.size();
             if (part < parts.size()) {
                 if (part > 0) {
@@ -396,18 +322,7 @@ private:
 CountedText CountInParallel(const std::vector<CheckedInput>& inputs, const CountRequest& request,
                             ProgressLine& progress, std::string& current) {
     ParallelCount count(inputs, request);
-    Totals& totals = count.Run(progress, current);
-    CountedText counted;
-    counted.mode = request.mode;
-    counted.pairs = totals.pairs;
-    if (request.mode == LetterMode::AToZ) {
-        counted.counts.basic = totals.letters;
-        counted.characters = LetterTotal(totals.letters) + totals.letters[kMiscIndex];
-    } else {
-        counted.counts = CountAlphabet(totals.codePoints, request.mode);
-        counted.characters = totals.characters;
-    }
-    return counted;
+    return count.Run(progress, current).Counted(request.mode);
 }
 
 }  // namespace tallywick::cli

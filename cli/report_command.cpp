@@ -1,24 +1,18 @@
 #include "cli/report_command.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <thread>
 #include <vector>
 
-#include "analysis/letter_tally.h"
 #include "cli/checked_inputs.h"
 #include "cli/input_names.h"
 #include "cli/parallel_count.h"
+#include "cli/part_tally.h"
 #include "cli/progress_line.h"
 #include "cli/report_output.h"
 #include "cli/terminal.h"
-#include "import/file_alphabet_tally.h"
-#include "import/file_pair_tally.h"
-#include "import/file_tally.h"
 #include "import/text_file_input.h"
-#include "import/utf8_sequence.h"
 
 #ifdef _WIN32
 #include "cli/console_input.h"
@@ -28,62 +22,34 @@ namespace tallywick::cli {
 
 namespace {
 
-// Large enough that a read costs little next to counting it, small enough
-// to stay in the cache.
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-
-// Reads every input in pieces and hands them to a tally, and to a tally of
-// its letter pairs when they are asked for.
+// Reads every input in pieces and hands them to its tally.
 class InputReader {
 public:
-    InputReader(ProgressLine& progress, bool countPairs)
-        : progress_(progress), chunk_(kChunkBytes), countPairs_(countPairs) {}
+    explicit InputReader(ProgressLine& progress) : progress_(progress), chunk_(kChunkBytes) {}
 
-    template <typename Tally>
-    void Read(const std::string& name, Tally& tally) {
-        std::optional<FilePairTally> pairs;
-        if (countPairs_) {
-            pairs.emplace();
-        }
+    void Read(const std::string& name, PartTally& tally) {
 #ifdef _WIN32
         if (IsStandardInput(name) && IsConsole(stdin)) {
             ConsoleInput typed = ConsoleInput::StandardInput();
-            ReadAll(typed, tally, pairs);
-        } else
+            ReadAll(typed, tally);
+            return;
+        }
 #endif
-        {
-            ShellInput input = IsStandardInput(name) ? ShellInput::StandardInput()
-                                                     : ShellInput(PathFromUtf8(name));
-            ReadAll(input, tally, pairs);
-        }
-        if (pairs) {
-            const PairCounts ofInput = pairs->Finish();
-            for (std::size_t index = 0; index < ofInput.size(); ++index) {
-                pairs_[index] += ofInput[index];
-            }
-        }
+        ShellInput input = OpenNamedInput(name);
+        ReadAll(input, tally);
     }
 
-    // The pairs of every input read so far.
-    const PairCounts& Pairs() const { return pairs_; }
-
 private:
-    template <typename Input, typename Tally>
-    void ReadAll(Input& input, Tally& tally, std::optional<FilePairTally>& pairs) {
+    template <typename Input>
+    void ReadAll(Input& input, PartTally& tally) {
         while (const std::size_t read = input.Read(chunk_.data(), chunk_.size())) {
-            const std::string_view piece(chunk_.data(), read);
-            tally.Add(piece);
-            if (pairs) {
-                pairs->Add(piece);
-            }
+            tally.Add(std::string_view(chunk_.data(), read));
             progress_.AddBytesRead(read);
         }
     }
 
     ProgressLine& progress_;
     std::vector<char> chunk_;
-    bool countPairs_;
-    PairCounts pairs_{};
 };
 
 // Each input has a tally of its own: its byte-order mark is looked for at
@@ -105,31 +71,16 @@ CountedText CountInputs(const std::vector<std::string>& names, LetterMode mode, 
         request.jobs = jobs;
         return CountInParallel(inputs, request, progress, current);
     }
-    InputReader reader(progress, countPairs);
-    CountedText counted;
-    counted.mode = mode;
-    if (mode == LetterMode::AToZ) {
-        for (const std::string& name : names) {
-            current = name;
-            FileTally tally;
-            reader.Read(name, tally);
-            tally.AddCountsTo(counted.counts.basic);
-        }
-        counted.characters = LetterTotal(counted.counts.basic) + counted.counts.basic[kMiscIndex];
-    } else {
-        CodePointCounts codePoints;
-        for (const std::string& name : names) {
-            current = name;
-            FileAlphabetTally tally;
-            reader.Read(name, tally);
-            const FileCodePoints file = tally.Finish();
-            codePoints.Add(file.codePoints);
-            counted.characters += file.characters;
-        }
-        counted.counts = CountAlphabet(codePoints, mode);
+    InputReader reader(progress);
+    Totals totals;
+    for (const std::string& name : names) {
+        current = name;
+        PartTally tally(mode, countPairs);
+        reader.Read(name, tally);
+        tally.AddPairsTo(totals);
+        tally.AddFileTo(totals);
     }
-    counted.pairs = reader.Pairs();
-    return counted;
+    return totals.Counted(mode);
 }
 
 }  // namespace

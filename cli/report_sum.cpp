@@ -132,8 +132,7 @@ void ReadPairs(const JsonValue& report, CountedText& text) {
 
 // The text of a named input, whole.
 std::string ContentsOf(const std::string& name) {
-    ShellInput input =
-        IsStandardInput(name) ? ShellInput::StandardInput() : ShellInput(PathFromUtf8(name));
+    ShellInput input = OpenNamedInput(name);
     std::string contents;
     char buffer[1 << 16];
     while (const std::size_t read = input.Read(buffer, sizeof buffer)) {

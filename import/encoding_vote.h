@@ -35,25 +35,31 @@ public:
     // Valid sequences that cannot have formed by chance.
     void Sequences(std::uint64_t count) { sequences_ += count; }
 
-    // A valid sequence of two to four bytes for `code`, between the bytes
-    // `before` and `after` (or kTextEdge).
-    void Sequence(char32_t code, int before, int after) {
-        if (IsChanceCandidate(code, before)) {
-            Weigh(before, after);
-        } else {
-            ++sequences_;
-        }
-    }
+    // Bytes of the text as they are read: where they begin and end in
+    // memory, the byte in front of them (kTextEdge at the text's start), and
+    // where in the text they begin.
+    struct Piece {
+        const std::uint8_t* begin;
+        const std::uint8_t* end;
+        int before;
+        std::uint64_t start;
 
-    // The same where the byte after it is not yet read: it stands at
-    // `afterAt` in the text, and Read or End gives it.
-    void SequenceBeforeUnread(char32_t code, int before, std::uint64_t afterAt) {
-        if (IsChanceCandidate(code, before)) {
-            awaiting_ = true;
-            awaitedAt_ = afterAt;
-            awaitedBefore_ = before;
-        } else {
+        int ByteBefore(const std::uint8_t* at) const { return at == begin ? before : at[-1]; }
+    };
+
+    // A valid sequence of `length` bytes, two to four, for `code` at `at` in
+    // the piece: the byte after it is read there, or awaited from Read or
+    // End where the piece ends first.
+    void Sequence(char32_t code, const std::uint8_t* at, int length, const Piece& piece) {
+        const int before = piece.ByteBefore(at);
+        if (!IsChanceCandidate(code, before)) {
             ++sequences_;
+        } else if (piece.end - at > length) {
+            Weigh(before, at[length]);
+        } else {
+            awaiting_ = true;
+            awaitedAt_ = piece.start + static_cast<std::uint64_t>(piece.end - piece.begin);
+            awaitedBefore_ = before;
         }
     }
 

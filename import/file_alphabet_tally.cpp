@@ -53,6 +53,7 @@ std::size_t FileAlphabetTally::ReadEightBit(std::string_view bytes, CutSequence 
     const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const std::uint8_t* const end = begin + bytes.size();
     vote_.Read(bytes.data(), bytes.size(), read_);
+    const EncodingVote::Piece piece{begin, end, previousByte_, read_};
     const std::uint8_t* at = begin;
     const auto consumed = [&](const std::uint8_t* upTo) {
         if (upTo != begin) {
@@ -89,13 +90,7 @@ std::size_t FileAlphabetTally::ReadEightBit(std::string_view bytes, CutSequence 
         }
         const char32_t code = DecodeUtf8Sequence(at, length);
         codePoints_.Add(code);
-        const int before = at == begin ? previousByte_ : at[-1];
-        if (end - at > length) {
-            vote_.Sequence(code, before, at[length]);
-        } else {
-            vote_.SequenceBeforeUnread(code, before,
-                                       read_ + static_cast<std::uint64_t>(end - begin));
-        }
+        vote_.Sequence(code, at, length, piece);
         // Its bytes too, for code page 1252 should the vote want it.
         for (int k = 0; k < length; ++k) {
             ++highBytes_[*at++ - 0x80];

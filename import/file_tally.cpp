@@ -29,9 +29,9 @@ void FileTally::AddEightBit(std::string_view bytes) {
         std::string joined = std::move(carry_);
         carry_.clear();
         joined.append(bytes.substr(0, 4));
-        const Piece piece{reinterpret_cast<const std::uint8_t*>(joined.data()), carryBefore_,
-                          carryAt_};
-        AtLeadByte(piece.begin, piece.begin + joined.size(), piece);
+        const auto* const begin = reinterpret_cast<const std::uint8_t*>(joined.data());
+        const EncodingVote::Piece piece{begin, begin + joined.size(), carryBefore_, carryAt_};
+        AtLeadByte(begin, piece);
     }
     ScanEightBit(bytes);
 }
@@ -39,11 +39,11 @@ void FileTally::AddEightBit(std::string_view bytes) {
 // A byte from 0xC0 up may start a sequence; no other byte can, and none of
 // these can be inside one. So each is looked at alone, and a byte that
 // continues no valid sequence stays a character of its own.
-void FileTally::AtLeadByte(const std::uint8_t* at, const std::uint8_t* end, const Piece& piece) {
-    const int length = Utf8SequenceLength(at, end);
+void FileTally::AtLeadByte(const std::uint8_t* at, const EncodingVote::Piece& piece) {
+    const int length = Utf8SequenceLength(at, piece.end);
     if (length == kCutUtf8) {
-        carry_.assign(reinterpret_cast<const char*>(at), static_cast<std::size_t>(end - at));
-        carryBefore_ = at == piece.begin ? piece.before : at[-1];
+        carry_.assign(reinterpret_cast<const char*>(at), static_cast<std::size_t>(piece.end - at));
+        carryBefore_ = piece.ByteBefore(at);
         carryAt_ = piece.start + static_cast<std::uint64_t>(at - piece.begin);
     } else if (length != kNotUtf8) {
         characters_ -= length - 1;
@@ -52,21 +52,14 @@ void FileTally::AtLeadByte(const std::uint8_t* at, const std::uint8_t* end, cons
             vote_.Sequences(1);
             return;
         }
-        const char32_t code = DecodeUtf8Sequence(at, length);
-        const int before = at == piece.begin ? piece.before : at[-1];
-        if (end - at > length) {
-            vote_.Sequence(code, before, at[length]);
-        } else {
-            vote_.SequenceBeforeUnread(code, before,
-                                       piece.start + static_cast<std::uint64_t>(end - piece.begin));
-        }
+        vote_.Sequence(DecodeUtf8Sequence(at, length), at, length, piece);
     }
 }
 
 void FileTally::ScanEightBit(std::string_view bytes) {
     const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const std::uint8_t* const end = begin + bytes.size();
-    const Piece piece{begin, lastByte_, scanned_};
+    const EncodingVote::Piece piece{begin, end, lastByte_, scanned_};
     vote_.Read(bytes.data(), bytes.size(), scanned_);
     scanned_ += bytes.size();
     if (!bytes.empty()) {
@@ -96,7 +89,7 @@ void FileTally::ScanEightBit(std::string_view bytes) {
         threeByteSequences += std::popcount(threeBytes);
         for (std::uint64_t leads = classes.leads & ~twoBytes & ~threeBytes; leads != 0;
              leads &= leads - 1) {
-            AtLeadByte(cursor + std::countr_zero(leads), end, piece);
+            AtLeadByte(cursor + std::countr_zero(leads), piece);
         }
     }
     characters_ -= twoByteSequences + 2 * threeByteSequences;
@@ -105,7 +98,7 @@ void FileTally::ScanEightBit(std::string_view bytes) {
     for (; cursor != end; ++cursor) {
         ++byteCounts_[0][*cursor];
         if (*cursor >= 0xC0) {
-            AtLeadByte(cursor, end, piece);
+            AtLeadByte(cursor, piece);
         }
     }
 }

@@ -46,14 +46,7 @@ private:
     // Tallies every byte and counts the characters; a sequence that the end
     // of bytes cuts off is kept in carry_.
     void ScanEightBit(std::string_view bytes);
-    // Bytes being scanned: where they begin in memory, the byte in front of
-    // them (EncodingVote::kTextEdge at the start), and where in the text.
-    struct Piece {
-        const std::uint8_t* begin;
-        int before;
-        std::uint64_t start;
-    };
-    void AtLeadByte(const std::uint8_t* at, const std::uint8_t* end, const Piece& piece);
+    void AtLeadByte(const std::uint8_t* at, const EncodingVote::Piece& piece);
     void AddUtf16(std::string_view bytes);
     void AddUnit(char16_t unit);
 

@@ -102,14 +102,12 @@ DetectedEncoding DetectEncoding(std::string_view bytes) {
     }
     EncodingVote vote;
     std::uint64_t strayBytes = 0;
-    const auto neighbour = [bytes](std::size_t at) {
-        return at < bytes.size() ? int{ByteAt(bytes, at)} : EncodingVote::kTextEdge;
-    };
+    const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const EncodingVote::Piece text{begin, begin + bytes.size(), EncodingVote::kTextEdge, 0};
     ReadUtf8(
         bytes, CutSequence::IsStray, [](std::uint8_t) {},
         [&](char32_t code, std::size_t at, int length) {
-            vote.Sequence(code, at == 0 ? EncodingVote::kTextEdge : neighbour(at - 1),
-                          neighbour(at + static_cast<std::size_t>(length)));
+            vote.Sequence(code, begin + at, length, text);
         },
         [&](std::uint8_t) { ++strayBytes; });
     return {vote.End(strayBytes), 0};
