@@ -52,10 +52,31 @@ char32_t ShownLetterOf(char32_t letter) {
     return ShownLetter(SimpleCaseFold(letter));
 }
 
-AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode) {
+namespace {
+
+// A code point as Turkish case pairs it: the dotted letters with İ, the
+// dotless with I.
+char32_t InTurkishCase(char32_t code) {
+    switch (code) {
+        case U'i':
+            return U'\u0130';
+        case U'\u0131':
+            return U'I';
+        default:
+            return code;
+    }
+}
+
+}  // namespace
+
+AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode,
+                             LetterCase letterCase) {
     AlphabetCounts counts;
+    const bool turkish = mode == LetterMode::AllLetters && letterCase == LetterCase::Turkish;
+    counts.letterCase = turkish ? LetterCase::Turkish : LetterCase::Common;
     std::map<char32_t, std::int64_t> others;
-    codePoints.ForEach([&](char32_t code, std::int64_t count) {
+    codePoints.ForEach([&](char32_t counted, std::int64_t count) {
+        const char32_t code = turkish ? InTurkishCase(counted) : counted;
         const int index = LetterIndex(code);
         if (index != kMiscIndex) {
             counts.basic[index] += count;

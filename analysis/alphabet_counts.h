@@ -29,6 +29,13 @@ enum class LetterMode {
 std::string_view LetterModeName(LetterMode mode);
 std::optional<LetterMode> LetterModeNamed(std::string_view name);
 
+// Which letters are one letter in two cases. Turkish pairs I with dotless ı
+// and İ with i, where every other language pairs I with i.
+enum class LetterCase {
+    Common,
+    Turkish,
+};
+
 struct OtherLetter {
     // As shown: the capital where one folds back to it (É), else the letter.
     char32_t letter;
@@ -42,6 +49,8 @@ struct AlphabetCounts {
     LetterCounts64 basic;
     // Every other letter that occurs, in code point order.
     std::vector<OtherLetter> others;
+    // How the letters were paired by case, counting every letter.
+    LetterCase letterCase = LetterCase::Common;
 
     // The divisor of every share: the letters A-Z and the others.
     std::int64_t LetterTotal() const;
@@ -49,8 +58,11 @@ struct AlphabetCounts {
     std::int64_t CountOf(char32_t letter) const;
 };
 
-// The counts of the normalised code points, taken the given way.
-AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode);
+// The counts of the normalised code points, taken the given way; counting
+// every letter, paired by the given case: by Turkish case, I holds I and ı,
+// and İ holds İ and i.
+AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode,
+                             LetterCase letterCase = LetterCase::Common);
 
 // Counts of every letter turned into counts with the accents folded, as
 // CountAlphabet would give them that way: É as E, ß as SS, and letters of

@@ -1,48 +1,32 @@
 #include "analysis/cipher_clues.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "analysis/english_pairs.h"
+
 namespace tallywick {
 
 namespace {
 
-// The bound on the statistic of plain prose: kFitBase + kFitPerLetter x the
-// letters. Chosen over a corpus of paragraphs in every reference language
-// and ciphertexts made from them (tests/analysis/language_corpus): prose
-// stays below it, every ciphertext lies well beyond.
-constexpr double kFitBase = 40;
-constexpr double kFitPerLetter = 0.4;
+// A shift is claimed when, under it, the text is likelier a language than
+// under any other shift by kLeadOverShifts, and likelier than random
+// letters by kLeadOverRandom (natural logs of the ratio of the chances),
+// its pairs weighed too where they are given. Chosen over Caesar ciphertexts of 40 to 300
+// letters cut from a corpus of prose in every reference language, and
+// random letters of the same lengths (tests/analysis/language_corpus): no
+// random text and no plain one reaches both, at some distance.
+constexpr double kLeadOverShifts = 4;
+constexpr double kLeadOverRandom = 16;
 
 constexpr double kEnglishIndex = 0.0667;
 constexpr std::string_view kEnglishIndexSource =
     "W. F. Friedman, The Index of Coincidence and Its Applications in Cryptography, 1922, "
     "as given in the American Cryptogram Association's Classical Cryptography Course";
 
-bool FitsLanguage(double chiSquared, std::int64_t letters) {
-    return chiSquared <= kFitBase + kFitPerLetter * static_cast<double>(letters);
-}
-
 }  // namespace
-
-std::optional<LanguageMatch> FittingLanguage(const AlphabetCounts& counts, LetterMode mode) {
-    std::optional<LanguageMatch> closest = ClosestLanguage(counts, mode);
-    if (!closest) {
-        return closest;
-    }
-    // The published tables leave out a language's rarest letters (Turkish
-    // â, İ), and on the full alphabet a few of them weigh as much as a wrong
-    // language. Whether the text fits is judged with its letters folded
-    // into A-Z, where every table is complete.
-    double statistic = closest->chiSquared;
-    std::int64_t letters = counts.LetterTotal();
-    if (mode == LetterMode::AllLetters) {
-        const AlphabetCounts folded = FoldedIntoAToZ(counts);
-        statistic = ChiSquared(folded, closest->language->Shares(LetterMode::AccentsFolded));
-        letters = folded.LetterTotal();
-    }
-    if (!FitsLanguage(statistic, letters)) {
-        closest.reset();
-    }
-    return closest;
-}
 
 double IndexOfCoincidence(const AlphabetCounts& counts) {
     const auto letters = static_cast<double>(counts.LetterTotal());
@@ -77,26 +61,55 @@ LanguageIndex LanguageIndexOfCoincidence(const LanguageProfile& language, Letter
     return {ExpectedIndexOfCoincidence(language.Shares(mode)), {}};
 }
 
-std::optional<CaesarShift> FindCaesarShift(const LetterCounts64& counts) {
-    AlphabetCounts text{counts, {}};
-    if (text.LetterTotal() < kLettersToCompare || FittingLanguage(text, LetterMode::AToZ)) {
+std::optional<CaesarShift> FindCaesarShift(const LetterCounts64& counts, const PairCounts* pairs) {
+    const AlphabetCounts text{counts, {}};
+    const std::int64_t letters = text.LetterTotal();
+    if (letters < kLettersForCaesar) {
         return std::nullopt;
     }
-    std::optional<CaesarShift> best;
-    for (int shift = 1; shift < kLetterCount; ++shift) {
-        AlphabetCounts shifted = text;
+    const bool weighPairs = pairs != nullptr && letters < kLettersForPairs;
+    // Under each shift, 0 the text as it stands: the likeliest language by
+    // the letters, and how much likelier the pairs make it.
+    std::array<RankedLanguage, kLetterCount> likeliest{};
+    std::array<double, kLetterCount> pairGain{};
+    std::array<AlphabetCounts, kLetterCount> shifted{};
+    for (int shift = 0; shift < kLetterCount; ++shift) {
+        shifted[shift] = text;
         for (int plain = 1; plain <= kLetterCount; ++plain) {
-            shifted.basic[plain] = counts[(plain - 1 + shift) % kLetterCount + 1];
+            shifted[shift].basic[plain] = counts[(plain - 1 + shift) % kLetterCount + 1];
         }
-        const std::optional<LanguageMatch> closest = ClosestLanguage(shifted, LetterMode::AToZ);
-        if (closest && (!best || closest->chiSquared < best->chiSquared)) {
-            best = CaesarShift{shift, closest->language, closest->chiSquared};
+        likeliest[shift] = RankLanguages(shifted[shift], LetterMode::AToZ).front();
+        pairGain[shift] = weighPairs ? EnglishPairGain(*pairs, shift) : 0;
+    }
+    // English's pairs tell natural text from shifted text in every reference
+    // language: they weigh in on the shift, not on the language.
+    const auto score = [&](int shift) { return likeliest[shift].logLikelihood + pairGain[shift]; };
+    int shift = 0;
+    for (int other = 1; other < kLetterCount; ++other) {
+        shift = score(other) > score(shift) ? other : shift;
+    }
+    if (shift == 0) {
+        return std::nullopt;
+    }
+    double runnerUp = -std::numeric_limits<double>::infinity();
+    for (int other = 0; other < kLetterCount; ++other) {
+        if (other != shift) {
+            runnerUp = std::max(runnerUp, score(other));
         }
     }
-    if (best && !FitsLanguage(best->chiSquared, text.LetterTotal())) {
-        best.reset();
+    // Against random letters, pairs count only for: a language far from
+    // English in its pairs (Czech) is still no random text.
+    const double randomLetters = -static_cast<double>(letters) * std::log(double{kLetterCount});
+    const double overRandom =
+        likeliest[shift].logLikelihood + std::max(0.0, pairGain[shift]) - randomLetters;
+    const RankedLanguage* best = &likeliest[shift];
+    const AlphabetShares& shares = best->language->Shares(LetterMode::AToZ);
+    if (score(shift) - runnerUp < kLeadOverShifts || overRandom < kLeadOverRandom ||
+        !FitsLanguage(Deviance(shifted[shift], shares, LetterMode::AToZ), letters,
+                      LetterMode::AToZ)) {
+        return std::nullopt;
     }
-    return best;
+    return CaesarShift{shift, best->language, ChiSquared(shifted[shift], shares)};
 }
 
 std::u16string ShiftedBack(std::u16string_view text, int shift) {

@@ -12,14 +12,10 @@
 #include "analysis/alphabet_counts.h"
 #include "analysis/language_comparison.h"
 #include "analysis/language_profiles.h"
+#include "analysis/language_verdict.h"
+#include "analysis/letter_pairs.h"
 
 namespace tallywick {
-
-// The closest language when the text plausibly is it: plain prose stays
-// within a bound on the statistic that grows slowly with its length, while
-// a ciphertext, random letters or a list of codes lie far beyond it. None
-// when it fits no language, or has fewer than kLettersToCompare letters.
-std::optional<LanguageMatch> FittingLanguage(const AlphabetCounts& counts, LetterMode mode);
 
 // Sum of n(n-1) over the letters as counted, divided by N(N-1): the chance
 // that two letters drawn from the text are the same letter. 0 below two
@@ -52,10 +48,20 @@ struct CaesarShift {
     double chiSquared;
 };
 
-// The shift of A-Z, 1 to 25, that makes a text which fits no language as it
-// stands fit one; none when the text fits a language unshifted, has fewer
-// than kLettersToCompare letters, or no shift makes it fit.
-std::optional<CaesarShift> FindCaesarShift(const LetterCounts64& counts);
+// Caesar shifts are looked for from this many letters on.
+inline constexpr std::int64_t kLettersForCaesar = 40;
+
+// Below this many letters, a text's pairs weigh in on its shift; from it
+// on, its letters alone settle it, so a long text's pairs need not be
+// counted.
+inline constexpr std::int64_t kLettersForPairs = 1000;
+
+// The shift of A-Z, 1 to 25, under which the text is likeliest a language,
+// by a clear lead over every other shift, the text as it stands included,
+// and plausibly is it; none for fewer than kLettersForCaesar letters.
+// Pairs, where given, weigh in on the shift as English pairs
+// (english_pairs.h); the letters alone name the language.
+std::optional<CaesarShift> FindCaesarShift(const LetterCounts64& counts, const PairCounts* pairs);
 
 // The text with each letter A-Z moved `shift` places back, case kept;
 // every other character, accented letters too, as it is.

@@ -1,10 +1,12 @@
 #pragma once
 
 // How far a text's letter counts are from what a language would give: the
-// chi-squared statistic, and the closest of the known languages.
+// chi-squared statistic that the view shows, and the likelihood of the
+// letters under each language that the verdict weighs.
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "analysis/alphabet_counts.h"
 #include "analysis/language_profiles.h"
@@ -27,15 +29,36 @@ inline constexpr double kLeastPercent = 0.0025;
 // expected. 0 for a text without letters.
 double ChiSquared(const AlphabetCounts& counts, const AlphabetShares& expected);
 
+// The natural log of the chance of the text's letters, each drawn on its
+// own from the shares mixed with a little of equal shares for every letter
+// that any reference language writes, so that one letter a language
+// rarely writes (a z of a technical word, a foreign name's ñ) costs it a
+// little, not the verdict.
+double LogLikelihood(const AlphabetCounts& counts, const AlphabetShares& shares, LetterMode mode);
+
+// The likelihood-ratio statistic G of the counts against the same smoothed
+// shares: 2 x the sum of n ln(n / expected). Near the number of letters of
+// the alphabet for a text of the language, near 2 x its letters x the
+// divergence for any other.
+double Deviance(const AlphabetCounts& counts, const AlphabetShares& shares, LetterMode mode);
+
 struct LanguageMatch {
     const LanguageProfile* language;
     double chiSquared;
 };
 
-// The language whose profile, counted the same way, gives the smallest
-// statistic, of those whose alphabet holds at least half of the text's
-// letters; none for a text of fewer than kLettersToCompare letters, or of
-// another script (a Russian text has no closest Latin alphabet).
+struct RankedLanguage {
+    const LanguageProfile* language;
+    double logLikelihood;
+};
+
+// Every language whose alphabet holds at least half of the text's letters,
+// likeliest first; none for a text of another script.
+std::vector<RankedLanguage> RankLanguages(const AlphabetCounts& counts, LetterMode mode);
+
+// The likeliest language, with its statistic; none for a text of fewer than
+// kLettersToCompare letters, or of another script (a Russian text has no
+// closest Latin alphabet).
 std::optional<LanguageMatch> ClosestLanguage(const AlphabetCounts& counts, LetterMode mode);
 
 }  // namespace tallywick

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "analysis/language_comparison.h"
 #include "analysis/letter_tally.h"
@@ -184,10 +185,26 @@ AlphabetShares AccentsFolded(const PublishedTable& table) {
     return Renormalised(PlainLetters({table.name, table.source, percent, {}}));
 }
 
+AlphabetShares InTurkishCase(AlphabetShares shares) {
+    constexpr char32_t kDotless = U'\u0131';
+    constexpr char32_t kDotted = U'\u0130';
+    const double dotted = shares[U'I'];
+    const auto dotless = shares.find(kDotless);
+    shares[U'I'] = dotless != shares.end() ? dotless->second : kLeastPercent;
+    if (dotless != shares.end()) {
+        shares.erase(dotless);
+    }
+    shares[kDotted] += dotted;
+    return Renormalised(shares);
+}
+
 LanguageProfile ProfileOf(const PublishedTable& table) {
+    AlphabetShares all = AllLetters(table);
+    AlphabetShares turkish = InTurkishCase(all);
     return {table.name,
             table.source,
-            {Renormalised(PlainLetters(table)), AllLetters(table), AccentsFolded(table)}};
+            {Renormalised(PlainLetters(table)), std::move(all), AccentsFolded(table)},
+            std::move(turkish)};
 }
 
 }  // namespace

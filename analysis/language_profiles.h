@@ -25,8 +25,15 @@ struct LanguageProfile {
     // renormalised to sum to 100: A-Z alone, the full alphabet, or the
     // accented letters folded into A-Z. Every letter of A-Z is above 0.
     std::array<AlphabetShares, 3> shares;
+    // The full alphabet paired by Turkish case: I is the dotless letter's
+    // share, İ the dotted one's.
+    AlphabetShares turkishCaseShares;
 
-    const AlphabetShares& Shares(LetterMode mode) const {
+    const AlphabetShares& Shares(LetterMode mode,
+                                 LetterCase letterCase = LetterCase::Common) const {
+        if (mode == LetterMode::AllLetters && letterCase == LetterCase::Turkish) {
+            return turkishCaseShares;
+        }
         return shares[static_cast<std::size_t>(mode)];
     }
 };

@@ -1,5 +1,6 @@
 #include "cli/part_tally.h"
 
+#include "analysis/language_verdict.h"
 #include "analysis/letter_tally.h"
 
 namespace tallywick::cli {
@@ -12,7 +13,7 @@ CountedText Totals::Counted(LetterMode mode) const {
         counted.counts.basic = letters;
         counted.characters = LetterTotal(letters) + letters[kMiscIndex];
     } else {
-        counted.counts = CountAlphabet(codePoints, mode);
+        counted.counts = CountAndJudge(codePoints, mode).counts;
         counted.characters = characters;
     }
     return counted;

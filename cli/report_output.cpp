@@ -9,6 +9,7 @@
 #include "analysis/letter_tally.h"
 #include "analysis/number_text.h"
 #include "analysis/unicode_letters.h"
+#include "analysis/unicode_scripts.h"
 #include "cli/terminal.h"
 
 namespace tallywick::cli {
@@ -52,9 +53,20 @@ std::string PairObject(const PairCounts& pairs) {
     return object + "}";
 }
 
+// Each script's letters, most first.
+std::string ScriptObject(const AlphabetCounts& counts) {
+    std::string object = "{";
+    for (const ScriptShare& script : ScriptsOf(counts)) {
+        object += object.size() > 1 ? ", " : "";
+        object += JsonString(script.script) + ": " + DigitsText(script.letters);
+    }
+    return object + "}";
+}
+
 // What the counts tell someone breaking a cipher, as the last members.
 std::string CipherClueMembers(const CountedText& text) {
     std::string members =
+        "  \"scripts\": " + ScriptObject(text.counts) + ",\n" +
         "  \"indexOfCoincidence\": " + RoundTripText(IndexOfCoincidence(text.counts)) + ",\n" +
         "  \"closestLanguage\": ";
     if (const std::optional<LanguageMatch> closest = FittingLanguage(text.counts, text.mode)) {
@@ -64,7 +76,7 @@ std::string CipherClueMembers(const CountedText& text) {
         members += "null";
     }
     members += ",\n  \"caesarShift\": ";
-    if (const std::optional<CaesarShift> shift = FindCaesarShift(text.counts.basic)) {
+    if (const std::optional<CaesarShift> shift = FindCaesarShift(text.counts.basic, &text.pairs)) {
         members += "{\"shift\": " + DigitsText(shift->shift) +
                    ", \"language\": " + JsonString(shift->language->name) +
                    ", \"chiSquared\": " + RoundTripText(shift->chiSquared) + "}";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "analysis/letter_tally.h"
@@ -47,18 +48,38 @@ TEST(IndexOfCoincidence, OfEnglishProseIsNearItsProfilesAndFarFromRandom) {
     EXPECT_LT(std::abs(index - english), std::abs(index - RandomIndexOfCoincidence(26)) / 2);
 }
 
-TEST(CaesarShift, IsFoundForEveryShift) {
+TEST(CaesarShift, IsFoundForEveryShiftByTheLettersAlone) {
     for (int shift = 1; shift < 26; ++shift) {
-        const std::optional<CaesarShift> found = FindCaesarShift(CountsOf(Shifted(kEnglish, shift)));
+        const std::optional<CaesarShift> found =
+            FindCaesarShift(CountsOf(Shifted(kEnglish, shift)), nullptr);
         ASSERT_TRUE(found) << "shift " << shift;
         EXPECT_EQ(found->shift, shift);
         EXPECT_EQ(found->language->name, "English") << "shift " << shift;
     }
 }
 
-TEST(CaesarShift, IsNotReportedForPlainTextOrTooFewLetters) {
-    EXPECT_FALSE(FindCaesarShift(CountsOf(kEnglish)));
-    EXPECT_FALSE(FindCaesarShift(CountsOf(Shifted(kEnglish.substr(0, 100), 7))));
+std::optional<CaesarShift> ShiftWithPairs(std::u16string_view text) {
+    const auto pairs = std::make_unique<PairsAndTriples>(CountPairsAndTriples(text));
+    return FindCaesarShift(CountsOf(text), &pairs->pairs);
+}
+
+TEST(CaesarShift, OfFortyLettersIsFoundWithTheirPairs) {
+    // 40 letters of English of my own.
+    constexpr std::u16string_view kShort = u"Meet me by the old mill when the bells ring at noon.";
+    const std::optional<CaesarShift> found = ShiftWithPairs(Shifted(kShort, 3));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shift, 3);
+    EXPECT_EQ(found->language->name, "English");
+    EXPECT_FALSE(ShiftWithPairs(Shifted(kShort.substr(0, kShort.find(u"noon")), 3)))
+        << "36 letters";
+}
+
+TEST(CaesarShift, IsNotReportedForPlainTextOrRandomLetters) {
+    EXPECT_FALSE(ShiftWithPairs(kEnglish));
+    EXPECT_FALSE(ShiftWithPairs(kEnglish.substr(0, 60)));
+    // Letters drawn at random, in words, as a ciphertext would stand.
+    EXPECT_FALSE(ShiftWithPairs(u"qzvd kwpx mrtu hby lcoe gjfns aiqw upzk vemt rdxo lbyh"));
+    EXPECT_FALSE(ShiftWithPairs(u"xkq vvz pfwj bqm zzy wkxj qpv fjq ckvb yzd mqxw gzpf jwk"));
 }
 
 TEST(CaesarShift, TheTextShiftedBackKeepsCaseAndEveryOtherCharacter) {

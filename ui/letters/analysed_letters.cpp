@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "analysis/language_verdict.h"
+
 namespace tallywick::ui {
 
 AnalysedLetters::AnalysedLetters(const LetterCounts& counts, QString text)
@@ -17,7 +19,7 @@ const AlphabetCounts& AnalysedLetters::Counted(LetterMode mode) {
                 std::u16string_view(reinterpret_cast<const char16_t*>(text_.utf16()),
                                     static_cast<std::size_t>(text_.size())));
         }
-        counted = CountAlphabet(*codePoints_, mode);
+        counted = CountAndJudge(*codePoints_, mode).counts;
     }
     return *counted;
 }

@@ -3,7 +3,8 @@
 // The letters of one analysis, each way of counting them: A-Z as the
 // analysis counted them, and every letter or the accents folded counted
 // from the analysed text on first request only, since they put the whole
-// text in normal form; likewise its letter pairs and triples.
+// text in normal form (a text closest to Turkish by Turkish case);
+// likewise its letter pairs and triples.
 
 #include <QString>
 #include <array>

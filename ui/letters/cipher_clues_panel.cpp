@@ -52,10 +52,11 @@ CipherCluesPanel::CipherCluesPanel(QWidget& parent)
 }
 
 void CipherCluesPanel::Show(const AlphabetCounts& counts, LetterMode mode,
-                            const LanguageProfile* language, const QString& text) {
+                            const LanguageProfile* language,
+                            const std::optional<CaesarShift>& shift, const QString& text) {
     text_ = text;
     ShowIndex(counts, mode, language);
-    ShowCaesarShift(counts);
+    ShowCaesarShift(shift);
 }
 
 void CipherCluesPanel::ShowIndex(const AlphabetCounts& counts, LetterMode mode,
@@ -63,10 +64,9 @@ void CipherCluesPanel::ShowIndex(const AlphabetCounts& counts, LetterMode mode,
     const double index = IndexOfCoincidence(counts);
     // Random letters over the alphabet compared with: A-Z, or a language's
     // whole alphabet where every letter counts.
-    const int alphabetSize =
-        language != nullptr && mode == LetterMode::AllLetters
-            ? static_cast<int>(language->Shares(mode).size())
-            : kLetterCount;
+    const int alphabetSize = language != nullptr && mode == LetterMode::AllLetters
+                                 ? static_cast<int>(language->Shares(mode).size())
+                                 : kLetterCount;
     const double random = RandomIndexOfCoincidence(alphabetSize);
     QString line = QStringLiteral("Index of coincidence: %1 (").arg(FixedDecimals(index, 4));
     double natural = 0;
@@ -86,16 +86,17 @@ void CipherCluesPanel::ShowIndex(const AlphabetCounts& counts, LetterMode mode,
     line += QStringLiteral("random letters %1)").arg(FixedDecimals(random, 4));
     if (counts.LetterTotal() >= kLettersToCompare && language != nullptr) {
         line += std::abs(index - natural) < std::abs(index - random)
-                    ? QStringLiteral(": close to a natural language: one alphabet (plain "
-                                     "text, transposition or simple substitution)")
-                    : QStringLiteral(": close to random: several alphabets (for example "
-                                     "Vigen\u00e8re) or random letters");
+                    ? QStringLiteral(
+                          ": close to a natural language: one alphabet (plain "
+                          "text, transposition or simple substitution)")
+                    : QStringLiteral(
+                          ": close to random: several alphabets (for example "
+                          "Vigen\u00e8re) or random letters");
     }
     coincidence_->setText(line);
 }
 
-void CipherCluesPanel::ShowCaesarShift(const AlphabetCounts& counts) {
-    const std::optional<CaesarShift> found = FindCaesarShift(counts.basic);
+void CipherCluesPanel::ShowCaesarShift(const std::optional<CaesarShift>& found) {
     shift_ = found ? found->shift : 0;
     caesar_->setVisible(found.has_value());
     shiftedLine_->setVisible(found.has_value());
@@ -103,11 +104,11 @@ void CipherCluesPanel::ShowCaesarShift(const AlphabetCounts& counts) {
     if (!found) {
         return;
     }
-    caesar_->setText(QStringLiteral("Caesar shift: %1 (%2\u2192A) gives %3, chi-squared %4")
-                         .arg(found->shift)
-                         .arg(QChar(LetterOfIndex(found->shift + 1)))
-                         .arg(QString::fromUtf8(found->language->name),
-                              FixedDecimals(found->chiSquared, 2)));
+    caesar_->setText(
+        QStringLiteral("Caesar shift: %1 (%2\u2192A) gives %3, chi-squared %4")
+            .arg(found->shift)
+            .arg(QChar(LetterOfIndex(found->shift + 1)))
+            .arg(QString::fromUtf8(found->language->name), FixedDecimals(found->chiSquared, 2)));
     shiftedLine_->setText(QStringLiteral("Shifted back: ") + FirstLine(ShiftedBackText()));
 }
 
@@ -122,7 +123,8 @@ QString CipherCluesPanel::ShiftedBackText() const {
 void CipherCluesPanel::CopyShiftedBack() {
     // Line ends as every other copy gives them; the system's clipboard makes
     // them its own.
-    SetClipboardPlainText(ShiftedBackText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+    SetClipboardPlainText(
+        ShiftedBackText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
 }
 
 }  // namespace tallywick::ui

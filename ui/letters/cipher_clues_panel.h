@@ -8,8 +8,10 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "analysis/alphabet_counts.h"
+#include "analysis/cipher_clues.h"
 #include "analysis/language_profiles.h"
 
 class QLabel;
@@ -24,9 +26,10 @@ public:
     explicit CipherCluesPanel(QWidget& parent);
 
     // The clues of the counts; `language` is the one whose index is shown
-    // beside the text's (the reference, else the closest), if any.
+    // beside the text's (the reference, else the closest), if any; `shift`
+    // the Caesar shift found, if any.
     void Show(const AlphabetCounts& counts, LetterMode mode, const LanguageProfile* language,
-              const QString& text);
+              const std::optional<CaesarShift>& shift, const QString& text);
 
     // The whole text shifted back by the shift found; empty when none was.
     QString ShiftedBackText() const;
@@ -34,7 +37,7 @@ public:
 
 private:
     void ShowIndex(const AlphabetCounts& counts, LetterMode mode, const LanguageProfile* language);
-    void ShowCaesarShift(const AlphabetCounts& counts);
+    void ShowCaesarShift(const std::optional<CaesarShift>& found);
 
     QLabel* coincidence_ = nullptr;
     QLabel* caesar_ = nullptr;

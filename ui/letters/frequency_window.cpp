@@ -16,6 +16,7 @@
 
 #include "analysis/cipher_clues.h"
 #include "analysis/language_comparison.h"
+#include "analysis/language_verdict.h"
 #include "analysis/letter_tally.h"
 #include "ui/clipboard.h"
 #include "ui/letters/cipher_clues_panel.h"
@@ -52,22 +53,65 @@ QString HowTheProfileIsCounted(LetterMode mode) {
 }
 
 // The language whose index of coincidence the text's is set beside: the
-// reference; else the one the text fits, as it stands or shifted back;
+// reference; else the one the text is named, as it stands or shifted back;
 // else the closest, for want of a better.
-const LanguageProfile* IndexLanguage(const AlphabetCounts& counts,
-                                     const LanguageProfile* reference,
-                                     const std::optional<LanguageMatch>& fitting,
-                                     const std::optional<LanguageMatch>& closest) {
+const LanguageProfile* IndexLanguage(const LanguageProfile* reference,
+                                     const LanguageVerdict& verdict,
+                                     const std::optional<CaesarShift>& shift) {
     if (reference != nullptr) {
         return reference;
     }
-    if (fitting) {
-        return fitting->language;
+    if (verdict.verdict == Verdict::Named) {
+        return verdict.closest->language;
     }
-    if (const std::optional<CaesarShift> shift = FindCaesarShift(counts.basic)) {
+    if (shift) {
         return shift->language;
     }
-    return closest ? closest->language : nullptr;
+    return verdict.closest ? verdict.closest->language : nullptr;
+}
+
+// "Latin 62 %, Greek 38 %": each script's share of the letters, rounded.
+QString ScriptSharesText(const std::vector<ScriptShare>& scripts) {
+    std::int64_t letters = 0;
+    for (const ScriptShare& script : scripts) {
+        letters += script.letters;
+    }
+    QStringList shares;
+    for (const ScriptShare& script : scripts) {
+        const double percent =
+            100.0 * static_cast<double>(script.letters) / static_cast<double>(letters);
+        shares << QStringLiteral("%1 %2 %").arg(QString::fromUtf8(script.script),
+                                                FixedDecimals(percent, 0));
+    }
+    return shares.join(QStringLiteral(", "));
+}
+
+QString VerdictText(const LanguageVerdict& verdict) {
+    const auto closestName = [&] { return NameOf(*verdict.closest->language); };
+    const auto statistic = [&] { return TwoDecimals(verdict.closest->chiSquared); };
+    switch (verdict.verdict) {
+        case Verdict::TooFewLetters:
+            return QStringLiteral("Closest language: needs at least %1 letters")
+                .arg(DigitsOf(kLettersToCompare));
+        case Verdict::OtherScript:
+            return QStringLiteral(
+                "Closest language: none of these alphabets holds most of "
+                "the letters");
+        case Verdict::MixedScripts:
+            return QStringLiteral("Closest language: none, the letters are of several scripts: %1")
+                .arg(ScriptSharesText(verdict.scripts));
+        case Verdict::NoneFits:
+            // A ciphertext or random letters are closest to some language
+            // too; only a text that plausibly is one is said to be.
+            return QStringLiteral("Closest language: none fits (%1, chi-squared %2)")
+                .arg(closestName(), statistic());
+        case Verdict::TooClose:
+            return QStringLiteral("Closest language: %1 or %2 (too close to tell)")
+                .arg(closestName(), NameOf(*verdict.runnerUp));
+        case Verdict::Named:
+            break;
+    }
+    return QStringLiteral("Closest language: %1 (chi-squared %2)").arg(closestName(), statistic());
 }
 
 // Puts a window not yet shown level with another and on the side with more
@@ -200,8 +244,7 @@ void FrequencyWindow::CreateControls() {
     connect(save, &QPushButton::clicked, this, &FrequencyWindow::SaveChart);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
             &FrequencyWindow::CopyTable);
-    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this,
-            &QWidget::close);
+    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
     connect(sorted_, &QAbstractItemModel::layoutChanged, this, &FrequencyWindow::FollowTable);
     connect(tabs_, &QTabWidget::currentChanged, this, &FrequencyWindow::ShowPairs);
     connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
@@ -212,9 +255,9 @@ void FrequencyWindow::RestoreChoices() {
     const ViewChoices choices = LoadViewChoices();
     letterMode_->setCurrentIndex(static_cast<int>(choices.mode));
     reference_->setCurrentIndex(std::max(0, reference_->findText(choices.reference)));
-    const bool sortable = choices.sortColumn <= LetterTableModel::Share ||
-                          (choices.sortColumn == LetterTableModel::Expected &&
-                           reference_->currentIndex() > 0);
+    const bool sortable =
+        choices.sortColumn <= LetterTableModel::Share ||
+        (choices.sortColumn == LetterTableModel::Expected && reference_->currentIndex() > 0);
     table_->sortByColumn(sortable ? choices.sortColumn : LetterTableModel::Letter,
                          sortable ? choices.sortOrder : Qt::AscendingOrder);
 }
@@ -307,30 +350,18 @@ void FrequencyWindow::ShowTotals() {
                          .arg(DigitsOf(counts.LetterTotal()), DigitsOf(counts.basic[kMiscIndex])));
     const LetterMode mode = model_->Mode();
     const LanguageProfile* reference = model_->Reference();
-    const std::optional<LanguageMatch> closest = ClosestLanguage(counts, mode);
-    const std::optional<LanguageMatch> fitting = FittingLanguage(counts, mode);
-    clues_->Show(counts, mode, IndexLanguage(counts, reference, fitting, closest),
-                 letters_->Text());
-    if (!closest) {
-        comparison_->setText(
-            counts.LetterTotal() < kLettersToCompare
-                ? QStringLiteral("Closest language: needs at least %1 letters")
-                      .arg(DigitsOf(kLettersToCompare))
-                : QStringLiteral("Closest language: none of these alphabets holds most of "
-                                 "the letters"));
-        return;
-    }
-    // A ciphertext or random letters are closest to some language too; only
-    // a text that plausibly is one is said to be.
-    const QString closestText = fitting
-                                    ? QStringLiteral("Closest language: %1 (chi-squared %2)")
-                                    : QStringLiteral("Closest language: none fits (%1, chi-squared %2)");
-    QString comparison =
-        closestText.arg(NameOf(*closest->language), TwoDecimals(closest->chiSquared));
-    if (reference != nullptr && reference != closest->language) {
-        comparison += QStringLiteral("; %1: chi-squared %2")
-                          .arg(NameOf(*reference),
-                               TwoDecimals(ChiSquared(counts, reference->Shares(mode))));
+    const LanguageVerdict verdict = JudgeLanguage(counts, mode);
+    // A short text's pairs settle its shift, and cost nothing to count.
+    const bool weighPairs = LetterTotal(counts.basic) < kLettersForPairs;
+    const std::optional<CaesarShift> shift =
+        FindCaesarShift(counts.basic, weighPairs ? &letters_->Pairs().pairs : nullptr);
+    clues_->Show(counts, mode, IndexLanguage(reference, verdict, shift), shift, letters_->Text());
+    QString comparison = VerdictText(verdict);
+    if (reference != nullptr && verdict.closest && reference != verdict.closest->language) {
+        comparison +=
+            QStringLiteral("; %1: chi-squared %2")
+                .arg(NameOf(*reference),
+                     TwoDecimals(ChiSquared(counts, reference->Shares(mode, counts.letterCase))));
     }
     comparison_->setText(comparison);
 }

@@ -44,7 +44,7 @@ void LetterTableModel::Show(const AlphabetCounts& counts, const LanguageProfile*
         others.push_back(other.letter);
     }
     if (reference != nullptr) {
-        for (const auto& [letter, share] : reference->Shares(mode)) {
+        for (const auto& [letter, share] : reference->Shares(mode, counts.letterCase)) {
             if (LetterIndex(letter) == kMiscIndex) {
                 others.push_back(letter);
             }
@@ -70,7 +70,7 @@ std::optional<double> LetterTableModel::ExpectedOf(int row) const {
     if (reference_ == nullptr) {
         return std::nullopt;
     }
-    const AlphabetShares& shares = reference_->Shares(mode_);
+    const AlphabetShares& shares = reference_->Shares(mode_, counts_.letterCase);
     const auto found = shares.find(letters_[static_cast<std::size_t>(row)]);
     return found != shares.end() ? found->second : 0.0;
 }
