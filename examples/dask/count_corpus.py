@@ -15,14 +15,17 @@ files, counted in one run.
 
 A PATH that is a folder stands for every file beneath it. Without
 --scheduler, a local cluster is started on this machine: a scheduler and two
-workers, on loopback.
+workers, on loopback. Without --tallywick, the program is looked for on the
+PATH, then in the build beside this example (build/app/tallywick).
 """
 
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
+from pathlib import Path
 
 from dask.distributed import Client, LocalCluster
 
@@ -73,10 +76,20 @@ def agrees(total, summed):
             and summed["pairs"] == pairs)
 
 
+def find_tallywick():
+    """tallywick on the PATH, else the one built beside this example, else None."""
+    found = shutil.which("tallywick")
+    if found:
+        return found
+    built = Path(__file__).resolve().parents[2] / "build" / "app" / "tallywick"
+    return str(built) if os.access(built, os.X_OK) else None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--scheduler", help="address of a running Dask scheduler")
-    parser.add_argument("--tallywick", default="tallywick", help="the program on the workers")
+    parser.add_argument("--tallywick", help="the program, here and on the workers "
+                        "(default: tallywick on the PATH, else the build beside this example)")
     parser.add_argument("--format", default="text", choices=["text", "json", "csv"])
     parser.add_argument("--letters", default="az", choices=["az", "all", "folded"])
     parser.add_argument("--files-per-task", type=int, default=1, metavar="N",
@@ -84,6 +97,14 @@ def main():
     parser.add_argument("paths", nargs="+")
     arguments = parser.parse_args()
 
+    if arguments.tallywick is None:
+        arguments.tallywick = find_tallywick()
+        if arguments.tallywick is None:
+            sys.exit("count_corpus.py: tallywick is neither on the PATH nor built beside this "
+                     "example; give it with --tallywick PATH")
+    elif shutil.which(arguments.tallywick) is None:
+        sys.exit(f"count_corpus.py: {arguments.tallywick} is no program that runs here; give "
+                 "tallywick with --tallywick PATH")
     files = corpus_files(arguments.paths)
     if not files:
         sys.exit("count_corpus.py: no files to count")

@@ -665,5 +665,33 @@ TEST_F(FrequencyWindowTest, ResizesFromItsSmallestSizeToAFullScreenAndScreenRead
                                                "B 20.00%, A 10.00%, E 0.00%")));
 }
 
+// At its smallest the pairs' tables still show eight rows each; Escape
+// closes it, and it opens again where it was.
+TEST_F(FrequencyWindowTest, AtItsSmallestShowsEightPairsAndReopensWhereEscapeClosedIt) {
+    Analyse(QStringLiteral("the then that this with").repeated(4));
+    window->Results().ShowFrequencies();
+    FrequencyWindow& frequencies = Frequencies();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frequencies));
+    In<QTabWidget>(frequencies, "tabViews").setCurrentIndex(1);
+    frequencies.resize(1, 1);
+    QCoreApplication::processEvents();
+    for (const char* name : {"tblPairs", "tblTriples"}) {
+        const QTableView& table = In<QTableView>(frequencies, name);
+        EXPECT_GE(table.viewport()->height(), 8 * table.verticalHeader()->defaultSectionSize())
+            << name;
+    }
+    const QRect screen = frequencies.screen()->availableGeometry();
+    const QRect placed(screen.topLeft() + QPoint(30, 20), frequencies.minimumSizeHint() + QSize(40, 30));
+    frequencies.setGeometry(placed);
+    QCoreApplication::processEvents();
+    const QRect left = frequencies.geometry();
+
+    QTest::keyClick(&frequencies, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->Results().Frequencies().Window(), nullptr) << "closed by Escape";
+    window->Results().ShowFrequencies();
+    EXPECT_EQ(Frequencies().geometry(), left);
+}
+
 }  // namespace
 }  // namespace tallywick::ui

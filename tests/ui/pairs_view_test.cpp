@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/emulator.h"
 #include "ui/letters/pair_heat_map.h"
 
 namespace tallywick::ui {
@@ -73,8 +72,11 @@ TEST_F(PairsViewTest, ListsThePairsAndTriplesThatOccurTheCommonestFirst) {
 
     view.ShowCounts(CountPairsAndTriples(u"Ox"));
     EXPECT_EQ(view.PairsText(),
-              QStringLiteral("Pair\tCount\tShare %\tEnglish %\nOX\t1\t100.00\t\n"))
-        << "a pair English does not list has an empty reference";
+              QStringLiteral("Pair\tCount\tShare %\tEnglish %\nOX\t1\t100.00\t\u2013\n"))
+        << "a pair English does not list has a dash for its reference";
+    const QAbstractItemModel& pairs = *In<QTableView>("tblPairs").model();
+    EXPECT_EQ(pairs.index(0, 3).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Not in the published table"));
     EXPECT_EQ(view.TriplesText(), QStringLiteral("Triple\tCount\tShare %\n"));
 }
 
@@ -94,7 +96,7 @@ TEST_F(PairsViewTest, HeadersSortByTheNumbersEitherWay) {
     EXPECT_EQ(Names("tblPairs"), QStringLiteral("AB EN TH"));
     ClickHeader("tblPairs", 0);
     EXPECT_EQ(Names("tblPairs"), QStringLiteral("TH EN AB"));
-    EXPECT_TRUE(view.PairsText().endsWith(QStringLiteral("\nAB\t10\t50.00\t\n")))
+    EXPECT_TRUE(view.PairsText().endsWith(QStringLiteral("\nAB\t10\t50.00\t\u2013\n")))
         << "copied in the order shown";
 }
 
@@ -148,7 +150,8 @@ TEST_F(PairHeatMapTest, ACellsToolTipGivesItsPairsCountAndShare) {
 
 // From the smallest window to a full screen the cells stay square, pairs
 // seen once or thirty times stay visible and apart beside one seen a
-// thousand times, and no label runs into the grid. The colours are the
+// thousand times, the labels show, at least every other letter, and none
+// runs into the grid. The colours are the
 // active window's, though the map's window is not active.
 TEST_F(PairHeatMapTest, ShadesTheCellsAtEverySizeWithTheLabelsClearOfThem) {
     QPalette palette;
@@ -173,8 +176,7 @@ TEST_F(PairHeatMapTest, ShadesTheCellsAtEverySizeWithTheLabelsClearOfThem) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
     ASSERT_FALSE(map.isActiveWindow());
 
-    bool labelsLeftOut = false;
-    for (const QSize size : {QSize(260, 260), QSize(1200, 1000)}) {
+    for (const QSize size : {map.minimumSizeHint(), QSize(260, 260), QSize(1200, 1000)}) {
         map.resize(size);
         const QImage image = map.grab().toImage();
         ASSERT_EQ(image.size(), size);
@@ -205,15 +207,7 @@ TEST_F(PairHeatMapTest, ShadesTheCellsAtEverySizeWithTheLabelsClearOfThem) {
                 }
             }
         }
-        if (labelPixels == 0 && size.width() < 300 && testing_support::RunsUnderWine()) {
-            labelsLeftOut = true;  // told below, once the large map is checked too
-            continue;
-        }
-        EXPECT_GT(labelPixels, 26 * 2 * 10) << "every letter on both sides";
-    }
-    if (labelsLeftOut) {
-        GTEST_SKIP() << "Wine's fonts are too wide for the labels of the smallest map, which "
-                        "leaves them out; every other check passed";
+        EXPECT_GT(labelPixels, 13 * 2 * 10) << "every other letter on both sides at least";
     }
 }
 

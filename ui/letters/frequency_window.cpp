@@ -1,6 +1,7 @@
 #include "ui/letters/frequency_window.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -244,7 +245,10 @@ void FrequencyWindow::CreateControls() {
     connect(save, &QPushButton::clicked, this, &FrequencyWindow::SaveChart);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
             &FrequencyWindow::CopyTable);
-    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
+    for (const QKeySequence& closing :
+         {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)}) {
+        connect(new QShortcut(closing, this), &QShortcut::activated, this, &QWidget::close);
+    }
     connect(sorted_, &QAbstractItemModel::layoutChanged, this, &FrequencyWindow::FollowTable);
     connect(tabs_, &QTabWidget::currentChanged, this, &FrequencyWindow::ShowPairs);
     connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
@@ -366,6 +370,11 @@ void FrequencyWindow::ShowTotals() {
     comparison_->setText(comparison);
 }
 
+void FrequencyWindow::closeEvent(QCloseEvent* event) {
+    SaveViewGeometry(saveGeometry());
+    QWidget::closeEvent(event);
+}
+
 QString FrequencyWindow::TableText() const { return TabSeparatedText(*sorted_); }
 
 void FrequencyWindow::CopyTable() {
@@ -391,8 +400,9 @@ void FrequencyDisplay::Show(std::shared_ptr<AnalysedLetters> letters, const QWid
         window_ = new FrequencyWindow;
     }
     window_->ShowLetters(std::move(letters));
-    // Placed once filled: the letters set the smallest width.
-    if (opening && beside != nullptr) {
+    // Placed once filled: the letters set the smallest width. Where it was
+    // last, if it was; restoring puts it back on a screen that has gone.
+    if (opening && !window_->restoreGeometry(LoadViewGeometry()) && beside != nullptr) {
         PlaceBeside(*window_, *beside);
     }
     window_->show();

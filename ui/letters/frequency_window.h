@@ -50,6 +50,8 @@ public:
 protected:
     // The source line's height follows its width, whatever changes that.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Where the window was is kept for its next opening.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();

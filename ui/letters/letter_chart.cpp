@@ -153,6 +153,10 @@ struct ChartLayout {
     qreal widestLabel;
     // A share wider than its slot is written upwards.
     bool upright;
+    // Where the slots are narrower than the labels, only every so many
+    // bars is labelled, so that no two labels overlap.
+    std::size_t lettersEvery;
+    std::size_t sharesEvery;
     qreal markerWidth;
     QRectF plot;
     double step;
@@ -184,6 +188,13 @@ ChartLayout LetterChart::LayOut(const QRect& area, const QPaintDevice* device) c
     const qreal axisWidth = metrics.horizontalAdvance(QStringLiteral("100")) + gap * 2;
     const qreal slot = (area.width() - axisWidth - gap) / count;
     const bool upright = widestLabel + 2 > slot;
+    qreal widestLetter = 0;
+    for (const ChartBar& bar : bars_) {
+        widestLetter = std::max(widestLetter, metrics.horizontalAdvance(bar.letter));
+    }
+    const auto every = [slot](qreal room) {
+        return static_cast<std::size_t>(std::max(1.0, std::ceil(room / slot)));
+    };
     const qreal headroom = (upright ? widestLabel : line) + gap;
     const QRectF plot(area.left() + axisWidth, area.top() + line + gap + headroom, slot * count,
                       area.height() - 2 * line - 3 * gap - headroom);
@@ -197,6 +208,8 @@ ChartLayout LetterChart::LayOut(const QRect& area, const QPaintDevice* device) c
             .slot = slot,
             .widestLabel = widestLabel,
             .upright = upright,
+            .lettersEvery = every(widestLetter + 2),
+            .sharesEvery = upright ? every(line) : 1,
             .markerWidth = std::max(2.0, pixels / 6),
             .plot = plot,
             .step = step,
@@ -262,19 +275,23 @@ void LetterChart::PaintBar(QPainter& painter, const ChartLayout& layout, std::si
             layout.markerWidth / 2 + layout.gap / 2);
     }
     painter.setPen(Colour(QPalette::Text));
-    if (layout.upright) {
+    const bool labelled = at % layout.sharesEvery == 0;
+    if (labelled && layout.upright) {
         painter.save();
         painter.translate(slotLeft + layout.slot / 2, labelBottom);
         painter.rotate(-90);
         painter.drawText(QRectF(0, -layout.line / 2, layout.widestLabel + layout.gap, layout.line),
                          Qt::AlignLeft | Qt::AlignVCenter, share);
         painter.restore();
-    } else {
+    } else if (labelled) {
         painter.drawText(QRectF(slotLeft, labelBottom - layout.line, layout.slot, layout.line),
                          Qt::AlignHCenter | Qt::AlignBottom, share);
     }
-    painter.drawText(QRectF(slotLeft, layout.plot.bottom() + layout.gap, layout.slot, layout.line),
-                     Qt::AlignHCenter | Qt::AlignTop, bar.letter);
+    if (at % layout.lettersEvery == 0) {
+        painter.drawText(
+            QRectF(slotLeft, layout.plot.bottom() + layout.gap, layout.slot, layout.line),
+            Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, bar.letter);
+    }
 }
 
 // Above the plot: a swatch for this text's bars and, with a reference, a

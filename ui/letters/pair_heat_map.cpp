@@ -76,17 +76,12 @@ std::function<bool(const QFontMetricsF&)> LettersFitIn(qreal side) {
     };
 }
 
-// The labels' lettering, a cell in size and a pixel clear of their
-// neighbours; none where no font is that small, below the map's minimum
-// size, since a label across the cells would misread as data.
-std::optional<QFont> LabelFont(const QFont& font, int cell) {
+// The labels' lettering, a square of `room` in size and a pixel clear of
+// their neighbours, and whether any font is that small.
+FittedFont LabelFont(const QFont& font, int room) {
     QFont grown = font;
     grown.setPointSizeF(font.pointSizeF() * kMostGrowth);
-    const FittedFont fitted = FitFont(grown, LettersFitIn(cell - 2));
-    if (!fitted.fits) {
-        return std::nullopt;
-    }
-    return fitted.font;
+    return FitFont(grown, LettersFitIn(room - 2));
 }
 
 }  // namespace
@@ -117,25 +112,40 @@ QSize PairHeatMap::sizeHint() const {
     return {side, side};
 }
 
-int PairHeatMap::CellSide() const {
-    return std::max(1, (std::min(width(), height()) - 2 * kMargin) / kSide);
-}
-
-QPoint PairHeatMap::GridOrigin() const {
-    const int cell = CellSide();
-    const int whole = kSide * cell;
-    return {(width() - whole) / 2 + cell, (height() - whole) / 2 + cell};
+PairHeatMap::Layout PairHeatMap::LayOut() const {
+    const int side = std::min(width(), height()) - 2 * kMargin;
+    int cell = std::max(1, side / kSide);
+    int band = cell;
+    int labelEvery = 1;
+    FittedFont lettering = LabelFont(font(), cell);
+    if (!lettering.fits) {
+        // Two cells for each label, which then needs a band of its own;
+        // the cells shrink a little to make room for it.
+        labelEvery = 2;
+        lettering = LabelFont(font(), 2 * cell - 2);
+        const QFontMetricsF metrics(lettering.font);
+        qreal widest = metrics.capHeight();
+        for (int index = 0; index < kLetterCount; ++index) {
+            widest = std::max(widest, metrics.horizontalAdvance(Letter(index)));
+        }
+        band = static_cast<int>(std::ceil(widest)) + 2;
+        cell = std::max(1, (side - band) / kLetterCount);
+    }
+    const int whole = band + kLetterCount * cell;
+    return {cell, QPoint((width() - whole) / 2 + band, (height() - whole) / 2 + band), band,
+            lettering.font, labelEvery};
 }
 
 QRect PairHeatMap::CellOf(int pair) const {
-    const int cell = CellSide();
-    return {GridOrigin() + QPoint(pair % kLetterCount, pair / kLetterCount) * cell,
-            QSize(cell, cell)};
+    const Layout layout = LayOut();
+    return {layout.origin + QPoint(pair % kLetterCount, pair / kLetterCount) * layout.cell,
+            QSize(layout.cell, layout.cell)};
 }
 
 std::optional<int> PairHeatMap::PairAt(const QPoint& point) const {
-    const int cell = CellSide();
-    const QPoint offset = point - GridOrigin();
+    const Layout layout = LayOut();
+    const int cell = layout.cell;
+    const QPoint offset = point - layout.origin;
     if (offset.x() < 0 || offset.y() < 0) {
         return std::nullopt;
     }
@@ -180,12 +190,14 @@ void PairHeatMap::paintEvent(QPaintEvent*) {
     const QColor empty = Colour(QPalette::Base);
     painter.fillRect(rect(), empty);
     const QColor full = Colour(QPalette::Highlight);
+    const Layout layout = LayOut();
     const double logMost = std::log1p(static_cast<double>(most_));
     for (int pair = 0; pair < kPairCount; ++pair) {
         const std::int64_t count = counts_[static_cast<std::size_t>(pair)];
         if (count != 0) {
             const double strength = std::log1p(static_cast<double>(count)) / logMost;
-            painter.fillRect(CellOf(pair),
+            const QPoint corner = QPoint(pair % kLetterCount, pair / kLetterCount) * layout.cell;
+            painter.fillRect(QRect(layout.origin + corner, QSize(layout.cell, layout.cell)),
                              Mixed(empty, full, kFaintest + (1 - kFaintest) * strength));
         }
     }
@@ -193,8 +205,8 @@ void PairHeatMap::paintEvent(QPaintEvent*) {
     QColor line = Colour(QPalette::Mid);
     line.setAlpha(110);
     painter.setPen(line);
-    const int cell = CellSide();
-    const QPoint origin = GridOrigin();
+    const int cell = layout.cell;
+    const QPoint origin = layout.origin;
     const int length = kLetterCount * cell;
     for (int at = 0; at <= kLetterCount; ++at) {
         painter.drawLine(origin.x() + at * cell, origin.y(), origin.x() + at * cell,
@@ -202,7 +214,7 @@ void PairHeatMap::paintEvent(QPaintEvent*) {
         painter.drawLine(origin.x(), origin.y() + at * cell, origin.x() + length,
                          origin.y() + at * cell);
     }
-    PaintLabels(painter);
+    PaintLabels(painter, layout);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
@@ -210,22 +222,19 @@ void PairHeatMap::paintEvent(QPaintEvent*) {
     }
 }
 
-void PairHeatMap::PaintLabels(QPainter& painter) const {
-    const int cell = CellSide();
-    const std::optional<QFont> lettering = LabelFont(font(), cell);
-    if (!lettering) {
-        return;
-    }
-    painter.setFont(*lettering);
+void PairHeatMap::PaintLabels(QPainter& painter, const Layout& layout) const {
+    painter.setFont(layout.lettering);
     painter.setPen(Colour(QPalette::Text));
-    const QPoint origin = GridOrigin();
-    // Centred on its cell, and whole where its line is taller than the cell.
+    const int cell = layout.cell;
+    const int band = layout.band;
+    const QPoint origin = layout.origin;
+    // Centred on its cell, and whole where it is larger than the cell.
     const int alignment = Qt::AlignCenter | Qt::TextDontClip;
-    for (int index = 0; index < kLetterCount; ++index) {
+    for (int index = 0; index < kLetterCount; index += layout.labelEvery) {
         const int along = index * cell;
-        painter.drawText(QRect(origin.x() + along, origin.y() - cell, cell, cell), alignment,
+        painter.drawText(QRect(origin.x() + along, origin.y() - band, cell, band), alignment,
                          Letter(index));
-        painter.drawText(QRect(origin.x() - cell, origin.y() + along, cell, cell), alignment,
+        painter.drawText(QRect(origin.x() - band, origin.y() + along, band, cell), alignment,
                          Letter(index));
     }
 }

@@ -12,7 +12,8 @@ namespace tallywick::ui {
 // commoner its pair. Counts are shaded on a logarithmic scale, so that a
 // pair seen once stands out from one never seen beside pairs seen thousands
 // of times. Cells stay square and centred at any size, the labels growing
-// and shrinking with them. Hovering over a cell gives its pair's count and
+// and shrinking with them; where a cell is too small for a legible letter,
+// every other letter is labelled, in a band wider than a cell. Hovering over a cell gives its pair's count and
 // share.
 class PairHeatMap final : public QWidget {
     Q_OBJECT
@@ -37,11 +38,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The side of a cell, and the top left corner of the first cell; the
-    // labels take a row and a column of cells' size above and to the left.
-    int CellSide() const;
-    QPoint GridOrigin() const;
-    void PaintLabels(QPainter& painter) const;
+    // Where the grid and its labels go at the map's size.
+    struct Layout {
+        int cell;
+        // The first cell's top left corner; the labels take a band this
+        // deep above it and to its left.
+        QPoint origin;
+        int band;
+        QFont lettering;
+        // 1 for a label on every row and column, 2 for every other.
+        int labelEvery;
+    };
+    Layout LayOut() const;
+    void PaintLabels(QPainter& painter, const Layout& layout) const;
     QColor Colour(QPalette::ColorRole role) const;
 
     PairCounts counts_{};

@@ -60,7 +60,12 @@ QVariant PairTableModel::data(const QModelIndex& index, int role) const {
                 case Share:
                     return TwoDecimals(share);
                 case English:
-                    return row.english ? TwoDecimals(*row.english) : QString();
+                    return row.english ? TwoDecimals(*row.english) : QStringLiteral("\u2013");
+            }
+            break;
+        case Qt::ToolTipRole:
+            if (column == English && !row.english) {
+                return QStringLiteral("Not in the published table");
             }
             break;
         case Qt::TextAlignmentRole:

@@ -35,6 +35,8 @@ Words WordsFor(PairTableModel::Kind kind) {
             QStringLiteral("Copy &triples"), QStringLiteral("Letter triples")};
 }
 
+constexpr int kRowsAlwaysShown = 8;
+
 }  // namespace
 
 PairTablePane::PairTablePane(PairTableModel::Kind kind, QWidget& parent)
@@ -67,6 +69,11 @@ PairTablePane::PairTablePane(PairTableModel::Kind kind, QWidget& parent)
     // Tab leaves the table rather than walking its cells.
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
+    // Eight rows show however small the window: fewer give no sense of the
+    // commonest pairs.
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                             kRowsAlwaysShown * table_->verticalHeader()->defaultSectionSize() +
+                             2 * table_->frameWidth());
 
     caption_->setText(captionText_);
     caption_->setBuddy(table_);

@@ -10,6 +10,7 @@ const QString kMode = QStringLiteral("letterFrequencies/letters");
 const QString kReference = QStringLiteral("letterFrequencies/reference");
 const QString kSortColumn = QStringLiteral("letterFrequencies/sortColumn");
 const QString kSortOrder = QStringLiteral("letterFrequencies/sortDescending");
+const QString kGeometry = QStringLiteral("letterFrequencies/geometry");
 
 }  // namespace
 
@@ -32,5 +33,9 @@ void SaveViewChoices(const ViewChoices& choices) {
     settings.setValue(kSortColumn, choices.sortColumn);
     settings.setValue(kSortOrder, choices.sortOrder == Qt::DescendingOrder);
 }
+
+QByteArray LoadViewGeometry() { return QSettings().value(kGeometry).toByteArray(); }
+
+void SaveViewGeometry(const QByteArray& geometry) { QSettings().setValue(kGeometry, geometry); }
 
 }  // namespace tallywick::ui

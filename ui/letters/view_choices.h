@@ -1,8 +1,9 @@
 #pragma once
 
-// What the user chose in the letter frequencies: kept between openings of
-// the window and between runs of the program.
+// What the user chose in the letter frequencies, and where the window was:
+// kept between openings of the window and between runs of the program.
 
+#include <QByteArray>
 #include <QString>
 #include <Qt>
 
@@ -22,5 +23,10 @@ struct ViewChoices {
 // (edited by hand, or from another version) gives its default.
 ViewChoices LoadViewChoices();
 void SaveViewChoices(const ViewChoices& choices);
+
+// The window's size and place as QWidget::saveGeometry gives them; empty
+// before the window was first closed.
+QByteArray LoadViewGeometry();
+void SaveViewGeometry(const QByteArray& geometry);
 
 }  // namespace tallywick::ui
