@@ -54,29 +54,34 @@ char32_t ShownLetterOf(char32_t letter) {
 
 namespace {
 
-// A code point as Turkish case pairs it: the dotted letters with İ, the
-// dotless with I.
-char32_t InTurkishCase(char32_t code) {
-    switch (code) {
-        case U'i':
-            return U'\u0130';
-        case U'\u0131':
-            return U'I';
-        default:
-            return code;
+constexpr char32_t kDottedCapitalI = U'\u0130';
+constexpr char32_t kDotlessSmallI = U'\u0131';
+
+// Adds `count` to a letter beyond A-Z, which stays in code point order and
+// goes when it comes to 0.
+void AddOther(std::vector<OtherLetter>& others, char32_t letter, std::int64_t count) {
+    auto found = std::lower_bound(
+        others.begin(), others.end(), letter,
+        [](const OtherLetter& other, char32_t wanted) { return other.letter < wanted; });
+    if (found == others.end() || found->letter != letter) {
+        found = others.insert(found, {letter, 0});
+    }
+    found->count += count;
+    if (found->count == 0) {
+        others.erase(found);
     }
 }
 
 }  // namespace
 
-AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode,
-                             LetterCase letterCase) {
+AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode) {
     AlphabetCounts counts;
-    const bool turkish = mode == LetterMode::AllLetters && letterCase == LetterCase::Turkish;
-    counts.letterCase = turkish ? LetterCase::Turkish : LetterCase::Common;
     std::map<char32_t, std::int64_t> others;
-    codePoints.ForEach([&](char32_t counted, std::int64_t count) {
-        const char32_t code = turkish ? InTurkishCase(counted) : counted;
+    codePoints.ForEach([&](char32_t code, std::int64_t count) {
+        if (mode == LetterMode::AllLetters) {
+            counts.smallDottedI += code == U'i' ? count : 0;
+            counts.smallDotlessI += code == kDotlessSmallI ? count : 0;
+        }
         const int index = LetterIndex(code);
         if (index != kMiscIndex) {
             counts.basic[index] += count;
@@ -103,6 +108,27 @@ AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode,
         counts.others.push_back({letter, count});
     }
     return counts;
+}
+
+AlphabetCounts InLetterCase(const AlphabetCounts& counts, LetterCase letterCase) {
+    if (counts.letterCase == letterCase) {
+        return counts;
+    }
+    AlphabetCounts paired = counts;
+    paired.letterCase = letterCase;
+    const int i = LetterIndex(U'I');
+    const std::int64_t dotted = counts.smallDottedI;
+    const std::int64_t dotless = counts.smallDotlessI;
+    if (letterCase == LetterCase::Turkish) {
+        paired.basic[i] += dotless - dotted;
+        AddOther(paired.others, kDotlessSmallI, -dotless);
+        AddOther(paired.others, kDottedCapitalI, dotted);
+    } else {
+        paired.basic[i] += dotted - dotless;
+        AddOther(paired.others, kDotlessSmallI, dotless);
+        AddOther(paired.others, kDottedCapitalI, -dotted);
+    }
+    return paired;
 }
 
 AlphabetCounts FoldedIntoAToZ(const AlphabetCounts& counts) {

@@ -51,6 +51,10 @@ struct AlphabetCounts {
     std::vector<OtherLetter> others;
     // How the letters were paired by case, counting every letter.
     LetterCase letterCase = LetterCase::Common;
+    // Counting every letter, how many are a small i and a small dotless ı:
+    // what one pairing needs to become the other.
+    std::int64_t smallDottedI = 0;
+    std::int64_t smallDotlessI = 0;
 
     // The divisor of every share: the letters A-Z and the others.
     std::int64_t LetterTotal() const;
@@ -58,11 +62,13 @@ struct AlphabetCounts {
     std::int64_t CountOf(char32_t letter) const;
 };
 
-// The counts of the normalised code points, taken the given way; counting
-// every letter, paired by the given case: by Turkish case, I holds I and ı,
-// and İ holds İ and i.
-AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode,
-                             LetterCase letterCase = LetterCase::Common);
+// The counts of the normalised code points, taken the given way, letters
+// paired by common case.
+AlphabetCounts CountAlphabet(const CodePointCounts& codePoints, LetterMode mode);
+
+// Counts of every letter paired by the given case instead: by Turkish case,
+// I holds I and ı, and İ holds İ and i.
+AlphabetCounts InLetterCase(const AlphabetCounts& counts, LetterCase letterCase);
 
 // Counts of every letter turned into counts with the accents folded, as
 // CountAlphabet would give them that way: É as E, ß as SS, and letters of

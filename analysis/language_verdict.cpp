@@ -73,17 +73,21 @@ std::optional<LanguageMatch> FittingLanguage(const AlphabetCounts& counts, Lette
     return JudgeLanguage(counts, mode).Named();
 }
 
-JudgedLetters CountAndJudge(const CodePointCounts& codePoints, LetterMode mode) {
-    JudgedLetters judged{CountAlphabet(codePoints, mode), {}};
+JudgedLetters JudgeInItsCase(const AlphabetCounts& counts, LetterMode mode) {
+    JudgedLetters judged{InLetterCase(counts, LetterCase::Common), {}};
     judged.verdict = JudgeLanguage(judged.counts, mode);
     if (mode == LetterMode::AllLetters && IsTurkish(judged.verdict.closest)) {
-        JudgedLetters turkish{CountAlphabet(codePoints, mode, LetterCase::Turkish), {}};
+        JudgedLetters turkish{InLetterCase(judged.counts, LetterCase::Turkish), {}};
         turkish.verdict = JudgeLanguage(turkish.counts, mode);
         if (IsTurkish(turkish.verdict.closest)) {
             return turkish;
         }
     }
     return judged;
+}
+
+JudgedLetters CountAndJudge(const CodePointCounts& codePoints, LetterMode mode) {
+    return JudgeInItsCase(CountAlphabet(codePoints, mode), mode);
 }
 
 }  // namespace tallywick

@@ -60,9 +60,12 @@ struct JudgedLetters {
     LanguageVerdict verdict;
 };
 
-// The letters counted the given way and judged; counting every letter, a
-// text whose likeliest language is Turkish is counted by Turkish case, and
-// judged again that way, each language against its shares by that case.
+// Counts of common case judged; counting every letter, those whose likeliest
+// language is Turkish are paired by Turkish case instead, and judged again
+// that way, each language against its shares by that case.
+JudgedLetters JudgeInItsCase(const AlphabetCounts& counts, LetterMode mode);
+
+// The letters counted the given way and judged in their case.
 JudgedLetters CountAndJudge(const CodePointCounts& codePoints, LetterMode mode);
 
 }  // namespace tallywick

@@ -141,6 +141,12 @@ std::string JsonReport(const CountedText& text) {
     if (text.mode != LetterMode::AToZ) {
         json += "  \"otherLetters\": " + OtherLetterObject(counts) + ",\n";
     }
+    if (text.mode == LetterMode::AllLetters) {
+        json += std::string("  \"letterCase\": ") +
+                (counts.letterCase == LetterCase::Turkish ? "\"turkish\"" : "\"common\"") + ",\n" +
+                "  \"smallI\": {\"i\": " + DigitsText(counts.smallDottedI) +
+                ", \"\u0131\": " + DigitsText(counts.smallDotlessI) + "},\n";
+    }
     json += "  \"reportShares\": " + LetterObject(reportShare) + ",\n" +
             "  \"tableShares\": " + LetterObject(tableShare) + ",\n";
     return json + CipherClueMembers(text) + "}\n";

@@ -25,7 +25,7 @@ struct CountedText {
 
 // The version of the json report's members, its first member
 // "tallywickReport": reports of one version add up (report_sum.h).
-inline constexpr const char* kJsonReportVersion = "1";
+inline constexpr const char* kJsonReportVersion = "2";
 
 // The clipboard report, byte for byte, but with "\n" ending every line, the
 // last one too; shares are of all letters counted. Then a line for each

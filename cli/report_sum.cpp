@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/failure.h"
+#include "analysis/language_verdict.h"
 #include "analysis/letter_tally.h"
 #include "cli/input_names.h"
 #include "cli/json_reader.h"
@@ -124,6 +125,35 @@ void ReadOtherLetters(const JsonValue& report, CountedText& text) {
     }
 }
 
+// Counting every letter: how I, İ and ı were paired, and the small i and ı
+// that let the report be paired by common case, as reports are added.
+void ReadLetterCase(const JsonValue& report, CountedText& text) {
+    if (text.mode != LetterMode::AllLetters) {
+        return;
+    }
+    const auto* letterCase = std::get_if<std::string>(&Required(report, "letterCase").value);
+    if (letterCase == nullptr || (*letterCase != "common" && *letterCase != "turkish")) {
+        throw ReportRefused("\"letterCase\" is not common or turkish");
+    }
+    AlphabetCounts& counts = text.counts;
+    counts.letterCase = *letterCase == "turkish" ? LetterCase::Turkish : LetterCase::Common;
+    const JsonValue& smallI = Required(report, "smallI");
+    ObjectOf(smallI, "smallI");
+    counts.smallDottedI = CountOf(Required(smallI, "i", "\"smallI\""), "i");
+    counts.smallDotlessI = CountOf(Required(smallI, "\u0131", "\"smallI\""), "\u0131");
+    // Each pairing holds the small letters it names under I, İ or ı.
+    const bool turkish = counts.letterCase == LetterCase::Turkish;
+    const std::int64_t i = counts.CountOf(U'I');
+    const std::int64_t dotted = counts.CountOf(U'\u0130');
+    const std::int64_t dotless = counts.CountOf(U'\u0131');
+    const bool agrees = turkish ? i >= counts.smallDotlessI && dotted >= counts.smallDottedI && dotless == 0
+                                : i >= counts.smallDottedI && dotless == counts.smallDotlessI;
+    if (!agrees) {
+        throw ReportRefused("its \"smallI\" does not agree with its counts of I, \u0130 and \u0131");
+    }
+    counts = InLetterCase(counts, LetterCase::Common);
+}
+
 void ReadPairs(const JsonValue& report, CountedText& text) {
     for (const auto& [key, count] : ObjectOf(Required(report, "pairs"), "pairs")) {
         text.pairs[static_cast<std::size_t>(PairIndexOf(key))] = CountOf(count, key);
@@ -165,6 +195,7 @@ CountedText ReportOf(const JsonValue& report) {
     text.characters = CountOf(Required(report, "characters"), "characters");
     ReadCounts(report, text);
     ReadOtherLetters(report, text);
+    ReadLetterCase(report, text);
     ReadPairs(report, text);
     const std::int64_t letters = CountOf(Required(report, "letters"), "letters");
     std::int64_t counted = 0;
@@ -250,6 +281,8 @@ void AddReport(CountedText& total, const CountedText& report) {
     for (const auto& [letter, count] : others) {
         total.counts.others.push_back({letter, count});
     }
+    total.counts.smallDottedI = Sum(total.counts.smallDottedI, report.counts.smallDottedI);
+    total.counts.smallDotlessI = Sum(total.counts.smallDotlessI, report.counts.smallDotlessI);
     for (std::size_t index = 0; index < total.pairs.size(); ++index) {
         total.pairs[index] = Sum(total.pairs[index], report.pairs[index]);
     }
@@ -278,6 +311,8 @@ int RunSum(const CommandLine& command) {
                     }
                 }
             }
+            // Paired as one run over all their texts would pair them.
+            total->counts = JudgeInItsCase(total->counts, total->mode).counts;
             return Report(*total, command.format);
         },
         describe);

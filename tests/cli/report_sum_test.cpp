@@ -69,6 +69,44 @@ INSTANTIATE_TEST_SUITE_P(Reports, SumOfParts,
                                          SumCase{"AccentsFolded", "--letters folded"}),
                          testing_rows::RowName<SumCase>);
 
+// Turkish texts are counted by Turkish case, I with ı and İ with i: their
+// reports add up to one run's whether the whole is Turkish or not.
+TEST(Sum, OfTurkishAndOtherReportsPairsIAsOneRunOverTheirTextsWould) {
+    TemporaryFolder folder;
+    const std::vector<std::string> texts = {
+        "İstanbul'da sabah erkenden kalktık ve vapurla karşı "
+        "kıyıya geçtik. Işıklar yavaş yavaş "
+        "sönerken martılar gemilerin etrafında dönüyordu.",
+        "İskeleden çıkınca dar sokaklardan geçip eski bir "
+        "çarşıya vardık; orada sıcak simit ve çay "
+        "içtik, sonra akşama kadar müzeleri gezdik.",
+        "In the evening I walked along the river with my sister, and we talked about the islands "
+        "we visited in spring, their quiet inns and their windy hills, until it was late and "
+        "the lights of the little village came on one by one."};
+    std::vector<std::string> files;
+    std::vector<std::string> reports;
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        files.push_back(Quoted(folder.Write("part" + std::to_string(at) + ".txt", texts[at])));
+        const ProgramRun part = RunProgram("--report --format json --letters all " + files.back());
+        ASSERT_EQ(part.status, 0) << part.err;
+        reports.push_back(Quoted(folder.Write("part" + std::to_string(at) + ".json", part.out)));
+    }
+    const ProgramRun turkish = RunProgram("--report --format json --letters all " + files[0]);
+    EXPECT_NE(turkish.out.find("\"letterCase\": \"turkish\""), std::string::npos) << turkish.out;
+    for (const std::size_t parts : {2, 3}) {
+        std::string allFiles;
+        std::string allReports;
+        for (std::size_t at = 0; at < parts; ++at) {
+            allFiles += " " + files[at];
+            allReports += " " + reports[at];
+        }
+        const ProgramRun whole = RunProgram("--report --format json --letters all" + allFiles);
+        const ProgramRun sum = RunProgram("--sum --format json" + allReports);
+        EXPECT_EQ(sum.err, "");
+        EXPECT_EQ(sum.out, whole.out) << parts << " parts";
+    }
+}
+
 TEST(Sum, OfAReportThatCannotBeAddedNamesItAndWritesNothing) {
     TemporaryFolder folder;
     const std::string good = folder.Write("a.txt", "Aa b!");
@@ -96,7 +134,7 @@ TEST(Sum, OfAReportThatCannotBeAddedNamesItAndWritesNothing) {
 // The figures of a small report, with `change` made to its text.
 std::string SmallReport(const std::string& from, const std::string& to) {
     std::string report =
-        "{\"tallywickReport\": 1, \"letterMode\": \"az\", \"characters\": 5, \"letters\": 3,"
+        "{\"tallywickReport\": 2, \"letterMode\": \"az\", \"characters\": 5, \"letters\": 3,"
         " \"counts\": {\"A\": 2, \"B\": 1, \"C\": 0, \"D\": 0, \"E\": 0, \"F\": 0, \"G\": 0,"
         " \"H\": 0, \"I\": 0, \"J\": 0, \"K\": 0, \"L\": 0, \"M\": 0, \"N\": 0, \"O\": 0,"
         " \"P\": 0, \"Q\": 0, \"R\": 0, \"S\": 0, \"T\": 0, \"U\": 0, \"V\": 0, \"W\": 0,"
@@ -179,12 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "report 2 of 2: \"B\" is not a count"},
         RefusalCase{"MemberTwice", SmallReport("\"letters\": 3", "\"letters\": 3, \"letters\": 3"),
                     "damaged JSON at byte 75: the member \"letters\" is there twice"},
-        RefusalCase{"NoVersion", SmallReport("\"tallywickReport\": 1, ", ""),
+        RefusalCase{"NoVersion", SmallReport("\"tallywickReport\": 2, ", ""),
                     "not a report of this version of tallywick (it lacks \"tallywickReport\")"},
         RefusalCase{"AnotherVersion",
-                    SmallReport("\"tallywickReport\": 1", "\"tallywickReport\": 2"),
-                    "a report of another version (\"tallywickReport\": 2; this tallywick adds up "
-                    "version 1)"},
+                    SmallReport("\"tallywickReport\": 2", "\"tallywickReport\": 1"),
+                    "a report of another version (\"tallywickReport\": 1; this tallywick adds up "
+                    "version 2)"},
         RefusalCase{"UnknownWayOfCounting", SmallReport("\"az\"", "\"latin\""),
                     "\"letterMode\" is not az, all or folded"},
         RefusalCase{"LetterMissing", SmallReport("\"Q\": 0, ", ""),
@@ -201,7 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SmallReport("\"pairs\"", "\"otherLetters\": {}, \"pairs\""),
                     "\"otherLetters\" is in a report of A-Z alone"},
         RefusalCase{"NoPairOfLetters", SmallReport("\"AA\"", "\"A1\""),
-                    "\"pairs\" holds \"A1\", which is no pair of letters A-Z"}),
+                    "\"pairs\" holds \"A1\", which is no pair of letters A-Z"},
+        RefusalCase{"EveryLetterWithoutItsCase",
+                    SmallReport("\"az\", ", "\"all\", \"otherLetters\": {}, "),
+                    "the report lacks \"letterCase\""},
+        RefusalCase{"SmallIBeyondItsLetter",
+                    SmallReport("\"az\", ", "\"all\", \"otherLetters\": {}, \"letterCase\": "
+                                            "\"common\", \"smallI\": {\"i\": 1, \"ı\": 0}, "),
+                    "its \"smallI\" does not agree with its counts of I, İ and ı"}),
     testing_rows::RowName<RefusalCase>);
 
 TEST(AddReport, RefusesASumBeyond64Bits) {
