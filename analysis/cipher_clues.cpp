@@ -14,10 +14,11 @@ namespace {
 // A shift is claimed when, under it, the text is likelier a language than
 // under any other shift by kLeadOverShifts, and likelier than random
 // letters by kLeadOverRandom (natural logs of the ratio of the chances),
-// its pairs weighed too where they are given. Chosen over Caesar ciphertexts of 40 to 300
-// letters cut from a corpus of prose in every reference language, and
-// random letters of the same lengths (tests/analysis/language_corpus): no
-// random text and no plain one reaches both, at some distance.
+// its pairs weighed too where they are given. Chosen over Caesar
+// ciphertexts of 40 to 300 letters cut from a corpus of prose in every
+// reference language, and random letters of the same lengths
+// (tests/analysis/language_corpus): no random text and no plain one
+// reaches both, the likeliest random text by 6.
 constexpr double kLeadOverShifts = 4;
 constexpr double kLeadOverRandom = 16;
 

@@ -6,12 +6,14 @@ namespace tallywick {
 
 namespace {
 
-// The bound on the statistic of prose, a base + kFitPerLetter x letters,
-// the base larger counting every letter, as more letters may differ; and the least lead in
-// log-likelihood, kLeadPerRootLetter x the square root of the letters, by which the likeliest
-// language must beat the runner-up to be named. Chosen over a corpus of ordinary and technical
-// prose in every reference language, cut into texts of 150, 300 and 1,000
-// letters, and ciphertexts made from it (tests/analysis/language_corpus).
+// The bound on the statistic of prose: a base, larger counting every
+// letter as more letters may stray, + kFitPerLetter x the letters. The
+// least lead in log-likelihood by which the likeliest language must beat
+// the runner-up to be named: kLeadPerRootLetter x the square root of the
+// letters, as chance spreads the likelihoods so. Chosen over a corpus of
+// ordinary and technical prose in every reference language, cut into texts
+// of 150, 300 and 1,000 letters, and ciphertexts made from it
+// (tests/analysis/language_corpus).
 constexpr double kFitBaseOfAToZ = 24;
 constexpr double kFitBaseOfAllLetters = 40;
 constexpr double kFitPerLetter = 0.28;

@@ -146,10 +146,12 @@ void ReadLetterCase(const JsonValue& report, CountedText& text) {
     const std::int64_t i = counts.CountOf(U'I');
     const std::int64_t dotted = counts.CountOf(U'\u0130');
     const std::int64_t dotless = counts.CountOf(U'\u0131');
-    const bool agrees = turkish ? i >= counts.smallDotlessI && dotted >= counts.smallDottedI && dotless == 0
-                                : i >= counts.smallDottedI && dotless == counts.smallDotlessI;
+    const bool agrees =
+        turkish ? i >= counts.smallDotlessI && dotted >= counts.smallDottedI && dotless == 0
+                : i >= counts.smallDottedI && dotless == counts.smallDotlessI;
     if (!agrees) {
-        throw ReportRefused("its \"smallI\" does not agree with its counts of I, \u0130 and \u0131");
+        throw ReportRefused(
+            "its \"smallI\" does not agree with its counts of I, \u0130 and \u0131");
     }
     counts = InLetterCase(counts, LetterCase::Common);
 }

@@ -1,15 +1,20 @@
 // Any UTF-16 text through the tally, the report and the number text: counts
 // add up to the length, the report keeps its shape, every share lies in
-// 0..100, and every number text reads back as the number it writes.
+// 0..100, and every number text reads back as the number it writes. Every
+// letter counted and judged: paired by either case the letters keep their
+// total and no count goes below 0, and the Caesar search takes any counts.
 
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "analysis/analysis_report.h"
+#include "analysis/cipher_clues.h"
+#include "analysis/language_verdict.h"
 #include "analysis/letter_tally.h"
 #include "analysis/number_text.h"
 #include "fuzz/fuzz_check.h"
@@ -85,6 +90,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHECK(report.find_first_not_of(
               "\t\r\n !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
               "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~") == std::string::npos);
+
+    const tallywick::AlphabetCounts every = tallywick::CountAlphabet(
+        tallywick::TallyCodePoints(text), tallywick::LetterMode::AllLetters);
+    for (const tallywick::LetterCase letterCase :
+         {tallywick::LetterCase::Turkish, tallywick::LetterCase::Common}) {
+        const tallywick::AlphabetCounts paired = tallywick::InLetterCase(every, letterCase);
+        CHECK(paired.LetterTotal() == every.LetterTotal());
+        CHECK(paired.basic[tallywick::LetterIndex(U'I')] >= 0);
+        for (const tallywick::OtherLetter& other : paired.others) {
+            CHECK(other.count > 0);
+        }
+        CHECK(tallywick::InLetterCase(paired, tallywick::LetterCase::Common).others ==
+              every.others);
+    }
+    const tallywick::JudgedLetters judged =
+        tallywick::JudgeInItsCase(every, tallywick::LetterMode::AllLetters);
+    CHECK(judged.counts.LetterTotal() == every.LetterTotal());
+    const auto pairs =
+        std::make_unique<tallywick::PairsAndTriples>(tallywick::CountPairsAndTriples(text));
+    if (const auto shift = tallywick::FindCaesarShift(tallywick::Widened(counts), &pairs->pairs)) {
+        CHECK(shift->shift >= 1 && shift->shift <= 25);
+    }
 
     // Any double the bytes spell, as number text.
     if (size >= sizeof(double)) {

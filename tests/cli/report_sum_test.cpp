@@ -244,8 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SmallReport("\"az\", ", "\"all\", \"otherLetters\": {}, "),
                     "the report lacks \"letterCase\""},
         RefusalCase{"SmallIBeyondItsLetter",
-                    SmallReport("\"az\", ", "\"all\", \"otherLetters\": {}, \"letterCase\": "
-                                            "\"common\", \"smallI\": {\"i\": 1, \"ı\": 0}, "),
+                    SmallReport("\"az\", ",
+                                "\"all\", \"otherLetters\": {}, \"letterCase\": "
+                                "\"common\", \"smallI\": {\"i\": 1, \"ı\": 0}, "),
                     "its \"smallI\" does not agree with its counts of I, İ and ı"}),
     testing_rows::RowName<RefusalCase>);
 

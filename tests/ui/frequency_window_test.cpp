@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "analysis/language_profiles.h"
+#include "analysis/letter_tally.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
 #include "ui/letters/letter_chart.h"
 #include "ui/letters/view_choices.h"
-#include "analysis/language_profiles.h"
-#include "analysis/letter_tally.h"
 #include "ui/save_file_dialog.h"
 
 namespace tallywick::ui {
@@ -339,8 +339,9 @@ TEST_F(FrequencyWindowTest, AReferenceOnItsOwnAlphabetListsItsLettersWithTheirMa
     for (const ChartBar& bar : In<LetterChart>(frequencies, "chart").Bars()) {
         EXPECT_GT(bar.expected.value_or(0), 0) << bar.letter.toStdString();
     }
-    EXPECT_TRUE(In<QLabel>(frequencies, "lblSource").text().endsWith(
-        QStringLiteral("on its own alphabet, renormalised.")));
+    EXPECT_TRUE(In<QLabel>(frequencies, "lblSource")
+                    .text()
+                    .endsWith(QStringLiteral("on its own alphabet, renormalised.")));
 }
 
 TEST_F(FrequencyWindowTest, ItsChoicesOutliveTheWindow) {
@@ -681,7 +682,8 @@ TEST_F(FrequencyWindowTest, AtItsSmallestShowsEightPairsAndReopensWhereEscapeClo
             << name;
     }
     const QRect screen = frequencies.screen()->availableGeometry();
-    const QRect placed(screen.topLeft() + QPoint(30, 20), frequencies.minimumSizeHint() + QSize(40, 30));
+    const QRect placed(screen.topLeft() + QPoint(30, 20),
+                       frequencies.minimumSizeHint() + QSize(40, 30));
     frequencies.setGeometry(placed);
     QCoreApplication::processEvents();
     const QRect left = frequencies.geometry();

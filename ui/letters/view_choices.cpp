@@ -17,8 +17,8 @@ const QString kGeometry = QStringLiteral("letterFrequencies/geometry");
 ViewChoices LoadViewChoices() {
     const QSettings settings;
     ViewChoices choices;
-    choices.mode = LetterModeNamed(settings.value(kMode).toString().toStdString())
-                       .value_or(LetterMode::AToZ);
+    choices.mode =
+        LetterModeNamed(settings.value(kMode).toString().toStdString()).value_or(LetterMode::AToZ);
     choices.reference = settings.value(kReference).toString();
     choices.sortColumn = std::max(0, settings.value(kSortColumn).toInt());
     choices.sortOrder =
