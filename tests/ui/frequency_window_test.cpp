@@ -666,6 +666,28 @@ TEST_F(FrequencyWindowTest, ResizesFromItsSmallestSizeToAFullScreenAndScreenRead
                                                "B 20.00%, A 10.00%, E 0.00%")));
 }
 
+// Counting every letter, a text of several scripts is no language: the
+// line gives the scripts' shares, the first four by name.
+TEST_F(FrequencyWindowTest, ATextOfSeveralScriptsGetsTheirSharesInsteadOfALanguage) {
+    const QString english =
+        QStringLiteral("the harbour was quiet that morning and the boats rocked ");
+    const QString greek = QStringLiteral("\u03c4\u03bf \u03bb\u03b9\u03bc\u03ac\u03bd\u03b9 ");
+    const QString russian = QStringLiteral("\u0441\u0442\u0430\u0440\u0430\u044f ");
+    Analyse(english.repeated(3) + greek.repeated(4) + russian.repeated(3) +
+            QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u0561\u0562 \u10d0"));
+    window->Results().ShowFrequencies();
+    FrequencyWindow& frequencies = Frequencies();
+    In<QComboBox>(frequencies, "cboLetters").setCurrentText(QStringLiteral("All letters"));
+    // 138 Latin, 32 Greek, 18 Cyrillic, 4 Hebrew, 2 Armenian, 1 Georgian.
+    EXPECT_EQ(In<QLabel>(frequencies, "lblComparison").text(),
+              QStringLiteral("Closest language: none, the letters are of several scripts: "
+                             "Latin 71 %, Greek 16 %, Cyrillic 9 %, Hebrew 2 %, 2 others 2 %"));
+    In<QComboBox>(frequencies, "cboLetters").setCurrentText(QStringLiteral("A\u2013Z"));
+    EXPECT_TRUE(In<QLabel>(frequencies, "lblComparison")
+                    .text()
+                    .startsWith(QStringLiteral("Closest language: English (chi-squared ")));
+}
+
 // At its smallest the pairs' tables still show eight rows each; Escape
 // closes it, and it opens again where it was.
 TEST_F(FrequencyWindowTest, AtItsSmallestShowsEightPairsAndReopensWhereEscapeClosedIt) {

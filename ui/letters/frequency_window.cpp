@@ -71,18 +71,30 @@ const LanguageProfile* IndexLanguage(const LanguageProfile* reference,
     return verdict.closest ? verdict.closest->language : nullptr;
 }
 
-// "Latin 62 %, Greek 38 %": each script's share of the letters, rounded.
+// "Latin 62 %, Greek 38 %": each script's share of the letters, rounded;
+// past the first few, the rest together, so that the line stays short.
 QString ScriptSharesText(const std::vector<ScriptShare>& scripts) {
+    constexpr std::size_t kScriptsNamed = 4;
     std::int64_t letters = 0;
     for (const ScriptShare& script : scripts) {
         letters += script.letters;
     }
+    const auto percent = [letters](std::int64_t count) {
+        return FixedDecimals(100.0 * static_cast<double>(count) / static_cast<double>(letters), 0);
+    };
     QStringList shares;
-    for (const ScriptShare& script : scripts) {
-        const double percent =
-            100.0 * static_cast<double>(script.letters) / static_cast<double>(letters);
-        shares << QStringLiteral("%1 %2 %").arg(QString::fromUtf8(script.script),
-                                                FixedDecimals(percent, 0));
+    std::int64_t rest = 0;
+    for (std::size_t at = 0; at < scripts.size(); ++at) {
+        if (at < kScriptsNamed || scripts.size() == kScriptsNamed + 1) {
+            shares << QStringLiteral("%1 %2 %").arg(QString::fromUtf8(scripts[at].script),
+                                                    percent(scripts[at].letters));
+        } else {
+            rest += scripts[at].letters;
+        }
+    }
+    if (rest > 0) {
+        shares << QStringLiteral("%1 others %2 %")
+                      .arg(QString::number(scripts.size() - kScriptsNamed), percent(rest));
     }
     return shares.join(QStringLiteral(", "));
 }
