@@ -103,14 +103,13 @@ std::optional<CaesarShift> FindCaesarShift(const LetterCounts64& counts, const P
     const double randomLetters = -static_cast<double>(letters) * std::log(double{kLetterCount});
     const double overRandom =
         likeliest[shift].logLikelihood + std::max(0.0, pairGain[shift]) - randomLetters;
-    const RankedLanguage* best = &likeliest[shift];
-    const AlphabetShares& shares = best->language->Shares(LetterMode::AToZ);
+    const AlphabetShares& shares = likeliest[shift].language->Shares(LetterMode::AToZ);
     if (score(shift) - runnerUp < kLeadOverShifts || overRandom < kLeadOverRandom ||
         !FitsLanguage(Deviance(shifted[shift], shares, LetterMode::AToZ), letters,
                       LetterMode::AToZ)) {
         return std::nullopt;
     }
-    return CaesarShift{shift, best->language, ChiSquared(shifted[shift], shares)};
+    return CaesarShift{shift, JudgeLanguage(shifted[shift], LetterMode::AToZ)};
 }
 
 std::u16string ShiftedBack(std::u16string_view text, int shift) {

@@ -44,8 +44,9 @@ struct CaesarShift {
     // Each letter of the text is its plain letter moved this many places on
     // (1..25): with 7, A was written H.
     int shift;
-    const LanguageProfile* language;
-    double chiSquared;
+    // The verdict on the text shifted back: the language named, two too
+    // close to tell apart, or too few letters to name one.
+    LanguageVerdict plain;
 };
 
 // Caesar shifts are looked for from this many letters on.
@@ -60,7 +61,8 @@ inline constexpr std::int64_t kLettersForPairs = 1000;
 // by a clear lead over every other shift, the text as it stands included,
 // and plausibly is it; none for fewer than kLettersForCaesar letters.
 // Pairs, where given, weigh in on the shift as English pairs
-// (english_pairs.h); the letters alone name the language.
+// (english_pairs.h); the language is the verdict's on the text shifted
+// back.
 std::optional<CaesarShift> FindCaesarShift(const LetterCounts64& counts, const PairCounts* pairs);
 
 // The text with each letter A-Z moved `shift` places back, case kept;

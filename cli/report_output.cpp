@@ -77,9 +77,11 @@ std::string CipherClueMembers(const CountedText& text) {
     }
     members += ",\n  \"caesarShift\": ";
     if (const std::optional<CaesarShift> shift = FindCaesarShift(text.counts.basic, &text.pairs)) {
-        members += "{\"shift\": " + DigitsText(shift->shift) +
-                   ", \"language\": " + JsonString(shift->language->name) +
-                   ", \"chiSquared\": " + RoundTripText(shift->chiSquared) + "}";
+        members += "{\"shift\": " + DigitsText(shift->shift) + ", \"language\": ";
+        const std::optional<LanguageMatch> named = shift->plain.Named();
+        members += named ? JsonString(named->language->name) +
+                               ", \"chiSquared\": " + RoundTripText(named->chiSquared) + "}"
+                         : std::string("null, \"chiSquared\": null}");
     } else {
         members += "null";
     }

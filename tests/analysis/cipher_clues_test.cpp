@@ -54,7 +54,8 @@ TEST(CaesarShift, IsFoundForEveryShiftByTheLettersAlone) {
             FindCaesarShift(CountsOf(Shifted(kEnglish, shift)), nullptr);
         ASSERT_TRUE(found) << "shift " << shift;
         EXPECT_EQ(found->shift, shift);
-        EXPECT_EQ(found->language->name, "English") << "shift " << shift;
+        ASSERT_TRUE(found->plain.Named()) << "shift " << shift;
+        EXPECT_EQ(found->plain.Named()->language->name, "English") << "shift " << shift;
     }
 }
 
@@ -69,7 +70,7 @@ TEST(CaesarShift, OfFortyLettersIsFoundWithTheirPairs) {
     const std::optional<CaesarShift> found = ShiftWithPairs(Shifted(kShort, 3));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->shift, 3);
-    EXPECT_EQ(found->language->name, "English");
+    EXPECT_EQ(found->plain.verdict, Verdict::TooFewLetters) << "no language from 40 letters";
     EXPECT_FALSE(ShiftWithPairs(Shifted(kShort.substr(0, kShort.find(u"noon")), 3)))
         << "36 letters";
 }

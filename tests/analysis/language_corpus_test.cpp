@@ -220,23 +220,30 @@ TEST(LanguageCorpus, AManualPageFullOfZIsEnglishAndItsCaesarShiftIsFound) {
     const std::optional<CaesarShift> shift = ShiftOf(CaesarShifted(text, 3));
     ASSERT_TRUE(shift);
     EXPECT_EQ(shift->shift, 3);
-    EXPECT_EQ(shift->language->name, "English");
+    ASSERT_TRUE(shift->plain.Named());
+    EXPECT_EQ(shift->plain.Named()->language->name, "English");
 }
 
-// The language of a shift is the text's closest by its letters A-Z, which
-// for a Spanish text may be Italian: the same either way round.
+// The language of a shift is the one named for the text shifted back, which
+// is the plain text's: for a Spanish text, say, Spanish, or Italian or
+// Spanish, too close to tell.
 TEST(LanguageCorpus, TheShiftOfEveryCaesarCiphertextIsFound) {
+    const auto named = [](const LanguageVerdict& verdict) {
+        return verdict.closest
+                   ? std::string(verdict.closest->language->name) +
+                         (verdict.runnerUp ? " or " + std::string(verdict.runnerUp->name) : "")
+                   : std::string("none");
+    };
     std::vector<std::string> misses;
     for (const Sample& sample : CorpusCutInto(300)) {
-        const LanguageProfile* closest =
-            ClosestLanguage(CountsOf(sample.text, LetterMode::AToZ), LetterMode::AToZ)->language;
+        const std::string language =
+            named(JudgeLanguage(CountsOf(sample.text, LetterMode::AToZ), LetterMode::AToZ));
         for (int shift = 1; shift < 26; ++shift) {
             const std::optional<CaesarShift> found = ShiftOf(CaesarShifted(sample.text, shift));
-            if (!found || found->shift != shift || found->language != closest) {
+            if (!found || found->shift != shift || named(found->plain) != language) {
                 misses.push_back(
                     sample.language + " shifted by " + std::to_string(shift) + ": " +
-                    (found ? std::to_string(found->shift) + " " + std::string(found->language->name)
-                           : "none"));
+                    (found ? std::to_string(found->shift) + " " + named(found->plain) : "none"));
             }
         }
     }

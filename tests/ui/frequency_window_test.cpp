@@ -515,6 +515,15 @@ TEST_F(FrequencyWindowTest, ACaesarCiphertextFitsNoLanguageAndItsShiftGivesThePl
         EXPECT_EQ(QGuiApplication::clipboard()->text(), kPlainEnglish) << "way " << way;
     }
 
+    // A short one, after blank lines, as an imported file may begin.
+    Analyse(QStringLiteral("\r\n\r\n") +
+            Enciphered(QStringLiteral("Meet me by the old mill when the bells ring at noon."),
+                       QStringLiteral("D")));
+    EXPECT_EQ(In<QLabel>(frequencies, "lblCaesarShift").text(),
+              QStringLiteral("Caesar shift: 3 (D\u2192A); too few letters to name the language"));
+    EXPECT_EQ(In<QLabel>(frequencies, "lblShiftedBack").text(),
+              QStringLiteral("Shifted back: Meet me by the old mill when the bells ring at noon."));
+
     Analyse(Enciphered(kPlainEnglish, QStringLiteral("LEMON")));
     EXPECT_TRUE(In<QLabel>(frequencies, "lblComparison")
                     .text()
@@ -700,8 +709,7 @@ TEST_F(FrequencyWindowTest, AtItsSmallestShowsEightPairsAndReopensWhereEscapeClo
     QCoreApplication::processEvents();
     for (const char* name : {"tblPairs", "tblTriples"}) {
         const QTableView& table = In<QTableView>(frequencies, name);
-        EXPECT_GE(table.viewport()->height(), 8 * table.verticalHeader()->defaultSectionSize())
-            << name;
+        EXPECT_GE(table.viewport()->height(), 8 * table.rowHeight(0)) << name;
     }
     const QRect screen = frequencies.screen()->availableGeometry();
     const QRect placed(screen.topLeft() + QPoint(30, 20),

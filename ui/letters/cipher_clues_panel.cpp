@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "analysis/cipher_clues.h"
@@ -18,8 +17,18 @@ namespace {
 // The longest first line shown shifted back, in characters.
 constexpr qsizetype kShownLineLength = 80;
 
+// The text's first line that holds more than blanks, from its first
+// character that is none.
 QString FirstLine(const QString& text) {
-    const QString line = text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace()) {
+        ++start;
+    }
+    qsizetype end = start;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+        ++end;
+    }
+    const QString line = text.mid(start, end - start);
     return line.size() <= kShownLineLength ? line : line.left(kShownLineLength) + u'\u2026';
 }
 
@@ -104,11 +113,23 @@ void CipherCluesPanel::ShowCaesarShift(const std::optional<CaesarShift>& found) 
     if (!found) {
         return;
     }
-    caesar_->setText(
-        QStringLiteral("Caesar shift: %1 (%2\u2192A) gives %3, chi-squared %4")
-            .arg(found->shift)
-            .arg(QChar(LetterOfIndex(found->shift + 1)))
-            .arg(QString::fromUtf8(found->language->name), FixedDecimals(found->chiSquared, 2)));
+    const LanguageVerdict& plain = found->plain;
+    QString gives;
+    if (plain.verdict == Verdict::Named) {
+        gives = QStringLiteral(" gives %1, chi-squared %2")
+                    .arg(QString::fromUtf8(plain.closest->language->name),
+                         FixedDecimals(plain.closest->chiSquared, 2));
+    } else if (plain.verdict == Verdict::TooClose) {
+        gives = QStringLiteral(" gives %1 or %2 (too close to tell)")
+                    .arg(QString::fromUtf8(plain.closest->language->name),
+                         QString::fromUtf8(plain.runnerUp->name));
+    } else {
+        gives = QStringLiteral("; too few letters to name the language");
+    }
+    caesar_->setText(QStringLiteral("Caesar shift: %1 (%2\u2192A)")
+                         .arg(found->shift)
+                         .arg(QChar(LetterOfIndex(found->shift + 1))) +
+                     gives);
     shiftedLine_->setText(QStringLiteral("Shifted back: ") + FirstLine(ShiftedBackText()));
 }
 

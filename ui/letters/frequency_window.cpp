@@ -65,8 +65,8 @@ const LanguageProfile* IndexLanguage(const LanguageProfile* reference,
     if (verdict.verdict == Verdict::Named) {
         return verdict.closest->language;
     }
-    if (shift) {
-        return shift->language;
+    if (shift && shift->plain.closest) {
+        return shift->plain.closest->language;
     }
     return verdict.closest ? verdict.closest->language : nullptr;
 }

@@ -69,11 +69,6 @@ PairTablePane::PairTablePane(PairTableModel::Kind kind, QWidget& parent)
     // Tab leaves the table rather than walking its cells.
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
-    // Eight rows show however small the window: fewer give no sense of the
-    // commonest pairs.
-    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                             kRowsAlwaysShown * table_->verticalHeader()->defaultSectionSize() +
-                             2 * table_->frameWidth());
 
     caption_->setText(captionText_);
     caption_->setBuddy(table_);
@@ -100,6 +95,14 @@ void PairTablePane::Show(const PairsAndTriples& counted) {
             .arg(captionText_, DigitsOf(model_->Total()), QString::number(model_->rowCount())));
     table_->resizeColumnsToContents();
     table_->setMinimumWidth(table_->sizeHint().width());
+    // Eight rows show however small the window: fewer give no sense of the
+    // commonest pairs. Measured once the table is polished, as its style
+    // sets the header's height.
+    table_->ensurePolished();
+    table_->horizontalHeader()->ensurePolished();
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                             kRowsAlwaysShown * table_->verticalHeader()->defaultSectionSize() +
+                             2 * table_->frameWidth());
 }
 
 QString PairTablePane::Text() const { return TabSeparatedText(*sorted_); }

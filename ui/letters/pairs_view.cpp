@@ -11,12 +11,11 @@
 namespace tallywick::ui {
 
 PairsView::PairsView(QWidget* parent) : QWidget(parent) {
-    auto* tables = new QSplitter(Qt::Vertical, this);
-    pairs_ = new PairTablePane(PairTableModel::Kind::Pairs, *tables);
-    triples_ = new PairTablePane(PairTableModel::Kind::Triples, *tables);
-    tables->addWidget(pairs_);
-    tables->addWidget(triples_);
-    tables->setChildrenCollapsible(false);
+    // The tables side by side, each the tab's whole height, so that the
+    // window stays low enough for a small screen with eight rows of each.
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    pairs_ = new PairTablePane(PairTableModel::Kind::Pairs, *split);
+    triples_ = new PairTablePane(PairTableModel::Kind::Triples, *split);
 
     auto* map = new QWidget(this);
     heatMap_ = new PairHeatMap(*map);
@@ -29,10 +28,10 @@ PairsView::PairsView(QWidget* parent) : QWidget(parent) {
     mapLayout->addWidget(mapCaption);
     mapLayout->addWidget(heatMap_, 1);
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(tables);
+    split->addWidget(pairs_);
+    split->addWidget(triples_);
     split->addWidget(map);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(2, 1);
     split->setChildrenCollapsible(false);
 
     const QString sourceName = QString::fromUtf8(
