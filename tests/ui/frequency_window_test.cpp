@@ -206,6 +206,7 @@ TEST_F(FrequencyWindowTest, F2InTheMainWindowOpensThemOnceThereIsAnAnalysis) {
 }
 
 TEST_F(FrequencyWindowTest, OpensBesideTheWindowItIsAskedFromWhereTheScreenHasRoom) {
+    SaveViewGeometry({});  // first opened, not yet placed by the user
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     // The result window is too wide for both on the test's small screen.
     for (const int left : {screen.left(), screen.right() - 60}) {
