@@ -103,7 +103,10 @@ void PairHeatMap::SetCounts(const PairCounts& counts) {
 }
 
 QSize PairHeatMap::minimumSizeHint() const {
-    const int side = kSide * kSmallestCell + 2 * kMargin;
+    // A cell more than the grid and its labels, so that a band of every
+    // other label, two cells deep at the most, leaves the cells their size
+    // where the font is too wide for a label to a cell.
+    const int side = (kSide + 1) * kSmallestCell + 2 * kMargin;
     return {side, side};
 }
 
