@@ -15,27 +15,6 @@ namespace {
 // (tests/analysis/language_corpus).
 constexpr double kEqualWeight = 0.05;
 
-// Every letter with a share, A-Z first: the text's others in order, then
-// the letters the shares expect that the text lacks.
-template <typename Visit>
-void ForEachLetter(const AlphabetCounts& counts, const AlphabetShares& shares, Visit visit) {
-    for (int letter = 1; letter <= kLetterCount; ++letter) {
-        visit(static_cast<char32_t>(LetterOfIndex(letter)));
-    }
-    std::set<char32_t> others;
-    for (const OtherLetter& other : counts.others) {
-        others.insert(other.letter);
-    }
-    for (const auto& entry : shares) {
-        if (LetterIndex(entry.first) == kMiscIndex) {
-            others.insert(entry.first);
-        }
-    }
-    for (const char32_t letter : others) {
-        visit(letter);
-    }
-}
-
 // How many letters the smoothing shares equally among: A-Z, or counting
 // every letter, all that any reference language writes.
 double EqualShareOf(LetterMode mode) {
@@ -49,29 +28,6 @@ double EqualShareOf(LetterMode mode) {
         return 1.0 / static_cast<double>(letters.size());
     }();
     return mode == LetterMode::AllLetters ? everyLetter : 1.0 / kLetterCount;
-}
-
-// Sum of n ln q over the letters that occur.
-double SumOfLogShares(const AlphabetCounts& counts, const AlphabetShares& shares, LetterMode mode) {
-    const double equal = kEqualWeight * EqualShareOf(mode);
-    const auto smoothed = [&](char32_t letter) {
-        const auto found = shares.find(letter);
-        const double share = found != shares.end() ? found->second / 100.0 : 0.0;
-        return (1 - kEqualWeight) * share + equal;
-    };
-    double sum = 0;
-    const auto add = [&](char32_t letter, std::int64_t count) {
-        if (count > 0) {
-            sum += static_cast<double>(count) * std::log(smoothed(letter));
-        }
-    };
-    for (int letter = 1; letter <= kLetterCount; ++letter) {
-        add(static_cast<char32_t>(LetterOfIndex(letter)), counts.basic[letter]);
-    }
-    for (const OtherLetter& other : counts.others) {
-        add(other.letter, other.count);
-    }
-    return sum;
 }
 
 // Sum of n ln(n / N): the log-likelihood of the text's own shares.
@@ -105,8 +61,18 @@ std::int64_t LettersOfAlphabet(const AlphabetCounts& counts, const AlphabetShare
 
 double ChiSquared(const AlphabetCounts& counts, const AlphabetShares& expected) {
     const auto letterTotal = static_cast<double>(counts.LetterTotal());
+    // A-Z in order first, as a text counted A-Z alone has no other letters.
+    std::set<char32_t> others;
+    for (const OtherLetter& other : counts.others) {
+        others.insert(other.letter);
+    }
+    for (const auto& entry : expected) {
+        if (LetterIndex(entry.first) == kMiscIndex) {
+            others.insert(entry.first);
+        }
+    }
     double sum = 0;
-    ForEachLetter(counts, expected, [&](char32_t letter) {
+    const auto add = [&](char32_t letter) {
         const auto found = expected.find(letter);
         const double share = found != expected.end() ? found->second : kLeastPercent;
         const auto observed = static_cast<double>(counts.CountOf(letter));
@@ -115,16 +81,40 @@ double ChiSquared(const AlphabetCounts& counts, const AlphabetShares& expected) 
             const double difference = observed - wanted;
             sum += difference * difference / wanted;
         }
-    });
+    };
+    for (int letter = 1; letter <= kLetterCount; ++letter) {
+        add(static_cast<char32_t>(LetterOfIndex(letter)));
+    }
+    for (const char32_t letter : others) {
+        add(letter);
+    }
     return sum;
 }
 
 double LogLikelihood(const AlphabetCounts& counts, const AlphabetShares& shares, LetterMode mode) {
-    return SumOfLogShares(counts, shares, mode);
+    const double equal = kEqualWeight * EqualShareOf(mode);
+    const auto smoothed = [&](char32_t letter) {
+        const auto found = shares.find(letter);
+        const double share = found != shares.end() ? found->second / 100.0 : 0.0;
+        return (1 - kEqualWeight) * share + equal;
+    };
+    double sum = 0;
+    const auto add = [&](char32_t letter, std::int64_t count) {
+        if (count > 0) {
+            sum += static_cast<double>(count) * std::log(smoothed(letter));
+        }
+    };
+    for (int letter = 1; letter <= kLetterCount; ++letter) {
+        add(static_cast<char32_t>(LetterOfIndex(letter)), counts.basic[letter]);
+    }
+    for (const OtherLetter& other : counts.others) {
+        add(other.letter, other.count);
+    }
+    return sum;
 }
 
 double Deviance(const AlphabetCounts& counts, const AlphabetShares& shares, LetterMode mode) {
-    return 2 * (SumOfOwnLogShares(counts) - SumOfLogShares(counts, shares, mode));
+    return 2 * (SumOfOwnLogShares(counts) - LogLikelihood(counts, shares, mode));
 }
 
 std::vector<RankedLanguage> RankLanguages(const AlphabetCounts& counts, LetterMode mode) {
@@ -141,18 +131,6 @@ std::vector<RankedLanguage> RankLanguages(const AlphabetCounts& counts, LetterMo
                          return a.logLikelihood > b.logLikelihood;
                      });
     return ranked;
-}
-
-std::optional<LanguageMatch> ClosestLanguage(const AlphabetCounts& counts, LetterMode mode) {
-    if (counts.LetterTotal() < kLettersToCompare) {
-        return std::nullopt;
-    }
-    const std::vector<RankedLanguage> ranked = RankLanguages(counts, mode);
-    if (ranked.empty()) {
-        return std::nullopt;
-    }
-    const LanguageProfile& closest = *ranked.front().language;
-    return LanguageMatch{&closest, ChiSquared(counts, closest.Shares(mode, counts.letterCase))};
 }
 
 }  // namespace tallywick

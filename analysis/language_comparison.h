@@ -56,9 +56,4 @@ struct RankedLanguage {
 // likeliest first; none for a text of another script.
 std::vector<RankedLanguage> RankLanguages(const AlphabetCounts& counts, LetterMode mode);
 
-// The likeliest language, with its statistic; none for a text of fewer than
-// kLettersToCompare letters, or of another script (a Russian text has no
-// closest Latin alphabet).
-std::optional<LanguageMatch> ClosestLanguage(const AlphabetCounts& counts, LetterMode mode);
-
 }  // namespace tallywick

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/code_point_tally.h"
+#include "analysis/language_verdict.h"
 #include "analysis/letter_tally.h"
 #include "tests/support/named_rows.h"
 
@@ -139,11 +140,12 @@ TEST(ChiSquared, MatchesTheSumWorkedByHand) {
 
 TEST(ClosestLanguage, NeedsAHundredLetters) {
     const std::u16string ninetyNine(99, u'e');
-    EXPECT_FALSE(ClosestLanguage(CountsOf(ninetyNine + u" !?"), LetterMode::AToZ).has_value());
-    EXPECT_TRUE(ClosestLanguage(CountsOf(ninetyNine + u"t"), LetterMode::AToZ).has_value());
+    EXPECT_FALSE(
+        JudgeLanguage(CountsOf(ninetyNine + u" !?"), LetterMode::AToZ).closest.has_value());
+    EXPECT_TRUE(JudgeLanguage(CountsOf(ninetyNine + u"t"), LetterMode::AToZ).closest.has_value());
     EXPECT_TRUE(
-        ClosestLanguage(CountsOf(ninetyNine + u"é", LetterMode::AllLetters), LetterMode::AllLetters)
-            .has_value());
+        JudgeLanguage(CountsOf(ninetyNine + u"é", LetterMode::AllLetters), LetterMode::AllLetters)
+            .closest.has_value());
 }
 
 TEST(ClosestLanguage, NoneForAScriptThatNoAlphabetHolds) {
@@ -157,14 +159,14 @@ TEST(ClosestLanguage, NoneForAScriptThatNoAlphabetHolds) {
     }
     const AlphabetCounts counts = CountsOf(text, LetterMode::AllLetters);
     ASSERT_GE(counts.LetterTotal(), kLettersToCompare);
-    EXPECT_FALSE(ClosestLanguage(counts, LetterMode::AllLetters).has_value());
+    EXPECT_TRUE(RankLanguages(counts, LetterMode::AllLetters).empty());
     // A few foreign words among English still leave English the closest.
     const AlphabetCounts mixed = CountsOf(
         u"The old lighthouse keeper climbed the narrow stairs every evening before the sun went "
         u"down, and wrote the weather in his notebook: \u0441\u0442\u0430\u0440\u0430\u044f.",
         LetterMode::AllLetters);
-    ASSERT_TRUE(ClosestLanguage(mixed, LetterMode::AllLetters).has_value());
-    EXPECT_EQ(ClosestLanguage(mixed, LetterMode::AllLetters)->language->name, "English");
+    ASSERT_FALSE(RankLanguages(mixed, LetterMode::AllLetters).empty());
+    EXPECT_EQ(RankLanguages(mixed, LetterMode::AllLetters).front().language->name, "English");
 }
 
 struct ParagraphCase {
@@ -177,8 +179,9 @@ class ClosestLanguageOf : public testing::TestWithParam<ParagraphCase> {};
 // On the full alphabets every paragraph is its own language; on A-Z alone
 // the languages the older comparison knew are still told apart.
 TEST_P(ClosestLanguageOf, AParagraphIsItsOwnLanguage) {
-    const std::optional<LanguageMatch> match = ClosestLanguage(
-        CountsOf(GetParam().text, LetterMode::AllLetters), LetterMode::AllLetters);
+    const std::optional<LanguageMatch> match =
+        JudgeLanguage(CountsOf(GetParam().text, LetterMode::AllLetters), LetterMode::AllLetters)
+            .closest;
     ASSERT_TRUE(match.has_value());
     EXPECT_EQ(match->language->name, GetParam().name);
 }

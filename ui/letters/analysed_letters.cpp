@@ -2,26 +2,25 @@
 
 #include <utility>
 
-#include "analysis/language_verdict.h"
-
 namespace tallywick::ui {
 
 AnalysedLetters::AnalysedLetters(const LetterCounts& counts, QString text)
     : text_(std::move(text)) {
-    counted_[static_cast<std::size_t>(LetterMode::AToZ)] = AlphabetCounts{Widened(counts), {}};
+    judged_[static_cast<std::size_t>(LetterMode::AToZ)] =
+        JudgeInItsCase(AlphabetCounts{Widened(counts), {}}, LetterMode::AToZ);
 }
 
-const AlphabetCounts& AnalysedLetters::Counted(LetterMode mode) {
-    std::optional<AlphabetCounts>& counted = counted_[static_cast<std::size_t>(mode)];
-    if (!counted) {
+const JudgedLetters& AnalysedLetters::Judged(LetterMode mode) {
+    std::optional<JudgedLetters>& judged = judged_[static_cast<std::size_t>(mode)];
+    if (!judged) {
         if (!codePoints_) {
             codePoints_ = TallyCodePoints(
                 std::u16string_view(reinterpret_cast<const char16_t*>(text_.utf16()),
                                     static_cast<std::size_t>(text_.size())));
         }
-        counted = CountAndJudge(*codePoints_, mode).counts;
+        judged = CountAndJudge(*codePoints_, mode);
     }
-    return *counted;
+    return *judged;
 }
 
 const PairsAndTriples& AnalysedLetters::Pairs() {

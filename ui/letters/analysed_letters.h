@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "analysis/alphabet_counts.h"
+#include "analysis/language_verdict.h"
 #include "analysis/letter_counts.h"
 #include "analysis/letter_pairs.h"
 
@@ -22,14 +23,16 @@ public:
     // The text as the analysis read it.
     AnalysedLetters(const LetterCounts& counts, QString text);
 
-    const AlphabetCounts& Counted(LetterMode mode);
+    // The letters counted the given way, and the verdict on their language.
+    const JudgedLetters& Judged(LetterMode mode);
+    const AlphabetCounts& Counted(LetterMode mode) { return Judged(mode).counts; }
     const PairsAndTriples& Pairs();
     const QString& Text() const { return text_; }
 
 private:
     QString text_;
     std::optional<CodePointCounts> codePoints_;
-    std::array<std::optional<AlphabetCounts>, 3> counted_;
+    std::array<std::optional<JudgedLetters>, 3> judged_;
     // Large: on the heap, and only once asked for.
     std::unique_ptr<PairsAndTriples> pairs_;
 };

@@ -366,7 +366,7 @@ void FrequencyWindow::ShowTotals() {
                          .arg(DigitsOf(counts.LetterTotal()), DigitsOf(counts.basic[kMiscIndex])));
     const LetterMode mode = model_->Mode();
     const LanguageProfile* reference = model_->Reference();
-    const LanguageVerdict verdict = JudgeLanguage(counts, mode);
+    const LanguageVerdict& verdict = letters_->Judged(mode).verdict;
     // A short text's pairs settle its shift, and cost nothing to count.
     const bool weighPairs = LetterTotal(counts.basic) < kLettersForPairs;
     const std::optional<CaesarShift> shift =
