@@ -1,19 +1,20 @@
 #include "cli/checked_inputs.h"
 
 #include "cli/input_names.h"
+#include "import/failed_input.h"
 #include "import/text_file_input.h"
 
 namespace tallywick::cli {
 
-std::vector<CheckedInput> CheckInputs(const std::vector<std::string>& names, std::string& current) {
-    std::vector<CheckedInput> inputs;
+std::vector<CountInput> CheckInputs(const std::vector<std::string>& names) {
+    std::vector<CountInput> inputs;
     inputs.reserve(names.size());
     bool standardInputNamed = false;
     for (const std::string& name : names) {
-        current = name;
-        CheckedInput& input = inputs.emplace_back(CheckedInput{name, std::nullopt, false});
+        CountInput& input = inputs.emplace_back(CountInput{name, std::nullopt, false});
         if (!IsStandardInput(name)) {
-            if (const auto size = LookAtNamedInput(PathFromUtf8(name))) {
+            if (const auto size =
+                    OnInput(name, [&] { return LookAtNamedInput(PathFromUtf8(name)); })) {
                 input.bytes = FilePart{0, *size};
             }
         } else if (standardInputNamed) {
@@ -27,9 +28,9 @@ std::vector<CheckedInput> CheckInputs(const std::vector<std::string>& names, std
     return inputs;
 }
 
-std::optional<std::uint64_t> TotalBytes(const std::vector<CheckedInput>& inputs) {
+std::optional<std::uint64_t> TotalBytes(const std::vector<CountInput>& inputs) {
     std::uint64_t total = 0;
-    for (const CheckedInput& input : inputs) {
+    for (const CountInput& input : inputs) {
         if (!input.bytes) {
             return std::nullopt;
         }

@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <string>
 
+#include "import/count_engine.h"
+
 namespace tallywick::cli {
 
-class ConsoleInput {
+class ConsoleInput final : public InputSource {
 public:
     // A console input handle, such as standard input's when it is a console.
     explicit ConsoleInput(void* console) : console_(console) {}
@@ -18,7 +20,7 @@ public:
 
     // The next bytes typed, as many as fit or as a line gives; 0 at the end.
     // Raises an InputFailure 57 when the console cannot be read.
-    std::size_t Read(char* buffer, std::size_t size);
+    std::size_t Read(char* buffer, std::size_t size) override;
 
 private:
     // Reads the next line into typed_; false at the end of the input.

@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/report_output.h"
+#include "import/failed_input.h"
 #include "import/text_file_input.h"
 
 namespace tallywick::cli {
@@ -29,23 +30,29 @@ std::string FailureText(const std::exception& exception);
 // Runs `work`, which gives the text for standard output, and writes that
 // text: exit status 0, or 1 when it cannot be written. A failure on the way
 // is told as "tallywick: NAME: " and describe(failure), NAME being the input
-// at hand in `current`, and nothing is written: exit status 2.
+// a FailedInput names, and nothing is written: exit status 2.
 template <typename Work, typename Describe = decltype(&FailureText)>
-int WriteOrTell(std::string& current, Work work, Describe describe = &FailureText);
+int WriteOrTell(Work work, Describe describe = &FailureText);
 
 // Tells on standard error that memory ran out, without making a string.
 void ToldOutOfMemory();
 
 template <typename Work, typename Describe>
-int WriteOrTell(std::string& current, Work work, Describe describe) {
+int WriteOrTell(Work work, Describe describe) {
     std::string output;
+    std::string name;
     try {
-        output = work();
+        try {
+            output = work();
+        } catch (const FailedInput& failed) {
+            name = OneLineName(failed.Name()) + ": ";
+            failed.RethrowFailure();
+        }
     } catch (const std::bad_alloc&) {
         ToldOutOfMemory();
         return 2;
     } catch (const std::exception& exception) {
-        WriteAll(stderr, "tallywick: " + OneLineName(current) + ": " + describe(exception) + "\n");
+        WriteAll(stderr, "tallywick: " + name + describe(exception) + "\n");
         return 2;
     }
     return WriteAll(stdout, output) ? 0 : 1;

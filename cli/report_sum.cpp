@@ -291,7 +291,6 @@ void AddReport(CountedText& total, const CountedText& report) {
 }
 
 int RunSum(const CommandLine& command) {
-    std::string current;
     // A refused report says why; a failure to read it is told as the
     // report's inputs are.
     const auto describe = [](const std::exception& exception) {
@@ -300,18 +299,18 @@ int RunSum(const CommandLine& command) {
                    : FailureText(exception);
     };
     return WriteOrTell(
-        current,
         [&] {
             std::optional<CountedText> total;
             for (const std::string& name : command.files) {
-                current = name;
-                for (CountedText& report : ReadJsonReports(ContentsOf(name))) {
-                    if (total) {
-                        AddReport(*total, report);
-                    } else {
-                        total = std::move(report);
+                OnInput(name, [&] {
+                    for (CountedText& report : ReadJsonReports(ContentsOf(name))) {
+                        if (total) {
+                            AddReport(*total, report);
+                        } else {
+                            total = std::move(report);
+                        }
                     }
-                }
+                });
             }
             // Paired as one run over all their texts would pair them.
             total->counts = JudgeInItsCase(total->counts, total->mode).counts;

@@ -12,7 +12,7 @@
 #include "analysis/alphabet_counts.h"
 #include "analysis/letter_tally.h"
 #include "fuzz/fuzz_check.h"
-#include "import/file_alphabet_tally.h"
+#include "import/file_tally.h"
 #include "import/file_tally.h"
 #include "import/text_decoding.h"
 #include "import/text_file_input.h"

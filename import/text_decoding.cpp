@@ -4,14 +4,12 @@
 #include <cstdint>
 
 #include "analysis/letter_tally.h"
-#include "import/encoding_vote.h"
-#include "import/utf8_reading.h"
+#include "import/text_decoder.h"
 
 namespace tallywick {
 
 namespace {
 
-constexpr char16_t kReplacementCharacter = 0xFFFD;
 
 // Code page 1252 for 0x80..0x9F; the five unassigned bytes keep their own
 // value, as Windows maps them.
@@ -22,10 +20,6 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 bool StartsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
-}
-
-std::uint8_t ByteAt(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint8_t>(bytes[at]);
 }
 
 // The decoders grow the text once to the most it can take, write through a
@@ -57,36 +51,35 @@ private:
     char16_t* cursor_;
 };
 
-void AppendUtf8(std::u16string& text, std::string_view bytes) {
-    // A byte never gives more than one UTF-16 unit, nor a sequence more units
-    // than it has bytes.
-    TextWriter writer(text, bytes.size());
-    ReadUtf8(
-        bytes, CutSequence::IsStray, [&](std::uint8_t byte) { writer.Put(byte); },
-        [&](char32_t code, std::size_t, int) { writer.PutCodePoint(code); },
-        [&](std::uint8_t byte) { writer.Put(Windows1252Character(byte)); });
-}
+// Decoded characters as UTF-16 text.
+class TextSink {
+public:
+    explicit TextSink(TextWriter& writer) : writer_(writer) {}
 
-void AppendWindows1252(std::u16string& text, std::string_view bytes) {
-    TextWriter writer(text, bytes.size());
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        writer.Put(Windows1252Character(ByteAt(bytes, at)));
+    void Ascii(std::string_view run) {
+        for (const char byte : run) {
+            writer_.Put(static_cast<char16_t>(byte));
+        }
     }
-}
+    void Ascii(std::u16string_view run) {
+        for (const char16_t unit : run) {
+            writer_.Put(unit);
+        }
+    }
+    void Character(char32_t code) { writer_.PutCodePoint(code); }
+    void Stray(std::uint8_t byte) { writer_.Put(Windows1252Character(byte)); }
 
-void AppendUtf16(std::u16string& text, std::string_view bytes, bool bigEndian) {
-    const std::size_t pairs = bytes.size() / 2;
-    TextWriter writer(text, pairs + bytes.size() % 2);
-    for (std::size_t k = 0; k < pairs; ++k) {
-        const std::uint8_t first = ByteAt(bytes, 2 * k);
-        const std::uint8_t second = ByteAt(bytes, 2 * k + 1);
-        writer.Put(
-            static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
-    }
-    if (bytes.size() % 2 != 0) {
-        writer.Put(kReplacementCharacter);
-    }
-}
+private:
+    TextWriter& writer_;
+};
+
+// Nothing but what the decoder itself counts, for the vote.
+struct VoteSink {
+    static constexpr bool kTakesBytes = true;
+    void Bytes(std::string_view) {}
+    void Ascii(std::u16string_view) {}
+    void Character(char32_t) {}
+};
 
 }  // namespace
 
@@ -100,17 +93,10 @@ DetectedEncoding DetectEncoding(std::string_view bytes) {
     if (mark.encoding != TextEncoding::Utf8 || mark.byteOrderMarkSize != 0) {
         return mark;
     }
-    EncodingVote vote;
-    std::uint64_t strayBytes = 0;
-    const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const EncodingVote::Piece text{begin, begin + bytes.size(), EncodingVote::kTextEdge, 0};
-    ReadUtf8(
-        bytes, CutSequence::IsStray, [](std::uint8_t) {},
-        [&](char32_t code, std::size_t at, int length) {
-            vote.Sequence(code, begin + at, length, text);
-        },
-        [&](std::uint8_t) { ++strayBytes; });
-    return {vote.End(strayBytes), 0};
+    VoteSink sink;
+    TextDecoder decoder(sink);
+    decoder.Add(bytes);
+    return {decoder.Finish().encoding, 0};
 }
 
 DetectedEncoding DetectByteOrderMark(std::string_view bytes) {
@@ -127,20 +113,13 @@ DetectedEncoding DetectByteOrderMark(std::string_view bytes) {
 }
 
 void AppendDecoded(std::u16string& text, std::string_view bytes, TextEncoding encoding) {
-    switch (encoding) {
-        case TextEncoding::Utf8:
-            AppendUtf8(text, bytes);
-            break;
-        case TextEncoding::Windows1252:
-            AppendWindows1252(text, bytes);
-            break;
-        case TextEncoding::Utf16LittleEndian:
-            AppendUtf16(text, bytes, false);
-            break;
-        case TextEncoding::Utf16BigEndian:
-            AppendUtf16(text, bytes, true);
-            break;
-    }
+    // No encoding gives more UTF-16 units than bytes, but UTF-16's odd last
+    // byte, which gives one.
+    TextWriter writer(text, bytes.size() + 1);
+    TextSink sink(writer);
+    TextDecoder decoder(sink, encoding);
+    decoder.Add(bytes);
+    decoder.Finish();
 }
 
 }  // namespace tallywick

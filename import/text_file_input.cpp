@@ -34,7 +34,9 @@ int ReadDescriptor(int descriptor, char* buffer, std::size_t size) {
     return ::_read(descriptor, buffer, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
 }
 // A read at an offset of its own: each names where it reads, so reads from
-// several threads do not disturb each other.
+// several threads do not disturb each other. On a handle opened for
+// synchronous reads it moves the file pointer too, to where it ended: the
+// position after reads from several threads is set again (MoveTo).
 int ReadDescriptorAt(int descriptor, char* buffer, std::size_t size, std::uint64_t offset) {
     OVERLAPPED at{};
     at.Offset = static_cast<DWORD>(offset);
@@ -52,6 +54,9 @@ int ReadDescriptorAt(int descriptor, char* buffer, std::size_t size, std::uint64
     return static_cast<int>(read);
 }
 std::int64_t DescriptorPosition(int descriptor) { return ::_lseeki64(descriptor, 0, SEEK_CUR); }
+std::int64_t MoveDescriptor(int descriptor, std::uint64_t offset) {
+    return ::_lseeki64(descriptor, static_cast<std::int64_t>(offset), SEEK_SET);
+}
 void CloseDescriptor(int descriptor) { ::_close(descriptor); }
 using FileStatus = struct _stat64;
 int StatusOfDescriptor(int descriptor, FileStatus& status) {
@@ -72,6 +77,9 @@ ssize_t ReadDescriptorAt(int descriptor, char* buffer, std::size_t size, std::ui
     return ::pread(descriptor, buffer, size, static_cast<off_t>(offset));
 }
 std::int64_t DescriptorPosition(int descriptor) { return ::lseek(descriptor, 0, SEEK_CUR); }
+std::int64_t MoveDescriptor(int descriptor, std::uint64_t offset) {
+    return ::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET);
+}
 void CloseDescriptor(int descriptor) { ::close(descriptor); }
 using FileStatus = struct stat;
 int StatusOfDescriptor(int descriptor, FileStatus& status) { return ::fstat(descriptor, &status); }
@@ -253,7 +261,7 @@ std::optional<ShellInput::RegularFile> ShellInput::AsRegularFile() const {
     return RegularFile{from, size > from ? size - from : 0};
 }
 
-std::size_t ShellInput::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) const {
+std::size_t ShellInput::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) {
     for (;;) {
         const auto read = ReadDescriptorAt(descriptor_, buffer, size, offset);
         if (read >= 0) {
@@ -262,6 +270,12 @@ std::size_t ShellInput::ReadAt(char* buffer, std::size_t size, std::uint64_t off
         if (errno != EINTR) {
             RaiseReadFailure(errno);
         }
+    }
+}
+
+void ShellInput::MoveTo(std::uint64_t offset) {
+    if (MoveDescriptor(descriptor_, offset) < 0) {
+        RaiseReadFailure(errno);
     }
 }
 

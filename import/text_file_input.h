@@ -10,9 +10,11 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "analysis/failure.h"
+#include "import/count_engine.h"
 #include "import/item_reader.h"
 #include "import/text_decoding.h"
 
@@ -59,7 +61,7 @@ private:
 // for a missing name or a folder.
 std::optional<std::uint64_t> LookAtNamedInput(const std::filesystem::path& path);
 
-class ShellInput {
+class ShellInput final : public InputSource {
 public:
     // Raises the failures of ReadFileBytes for a name that cannot be
     // opened, and an InputFailure 75 for another refusal; for a folder
@@ -67,14 +69,16 @@ public:
     explicit ShellInput(const std::filesystem::path& path);
     // Standard input, left open at the end.
     static ShellInput StandardInput();
-    ~ShellInput();
+    ~ShellInput() override;
+    ShellInput(ShellInput&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)), owned_(other.owned_) {}
     ShellInput(const ShellInput&) = delete;
     ShellInput& operator=(const ShellInput&) = delete;
 
     // The next bytes, as many as fit or as the input gives at once; 0 at
     // its end. Raises an InputFailure, 75 for a folder and 57 otherwise,
     // when the read fails.
-    std::size_t Read(char* buffer, std::size_t size);
+    std::size_t Read(char* buffer, std::size_t size) override;
 
     // Where a regular file stands and how many bytes it has from there;
     // nothing for a pipe, a terminal or a device.
@@ -83,10 +87,11 @@ public:
         std::uint64_t size;
     };
     std::optional<RegularFile> AsRegularFile() const;
-    // The bytes of a regular file at `offset`, as many as fit or are left;
-    // leaves the position where it is, so that threads may read at once.
-    // Raises as Read does.
-    std::size_t ReadAt(char* buffer, std::size_t size, std::uint64_t offset) const;
+    // The bytes of a regular file at `offset`, as many as fit or are left,
+    // so that threads may read at once; the position is left undefined
+    // (MoveTo sets it). Raises as Read does.
+    std::size_t ReadAt(char* buffer, std::size_t size, std::uint64_t offset) override;
+    void MoveTo(std::uint64_t offset) override;
 
 private:
     ShellInput(int descriptor, bool owned) : descriptor_(descriptor), owned_(owned) {}

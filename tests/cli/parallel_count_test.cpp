@@ -1,10 +1,14 @@
-#include "cli/parallel_count.h"
+#include "import/count_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "cli/checked_inputs.h"
+#include "cli/input_names.h"
+#include "cli/report_output.h"
+#include "import/failed_input.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/temporary_folder.h"
@@ -14,6 +18,12 @@ namespace {
 
 using testing_rows::PrintTo;
 using namespace std::string_literals;
+
+std::unique_ptr<InputSource> OpenFile(const CountInput& input) {
+    return std::make_unique<ShellInput>(OpenNamedInput(input.name));
+}
+
+void NoProgress(std::uint64_t) {}
 
 // Lines that put a line feed beside each thing one pass must see whole.
 std::string Repeated(const std::string& line, int times) {
@@ -46,21 +56,19 @@ class ParallelReport : public testing::TestWithParam<AwkwardFile> {};
 TEST_P(ParallelReport, EqualsTheOneJobReport) {
     TemporaryFolder folder;
     const std::string file = folder.Write("awkward.txt", GetParam().bytes);
-    std::string current;
-    const std::vector<CheckedInput> inputs = CheckInputs({file, file}, current);
+    const std::vector<CountInput> inputs = CheckInputs({file, file});
     for (const LetterMode mode : {LetterMode::AToZ, LetterMode::AllLetters}) {
         const ProgramRun oneJob =
             RunProgram("--report --jobs 1 --format json --letters " +
                        std::string(LetterModeName(mode)) + " " + Quoted(file) + " " + Quoted(file));
         ASSERT_EQ(oneJob.status, 0) << oneJob.err;
         for (const unsigned jobs : {2u, 3u, 7u}) {
-            ProgressLine progress(nullptr, std::nullopt);
             CountRequest request;
             request.mode = mode;
             request.countPairs = true;
             request.jobs = jobs;
             request.smallestPart = 1;
-            const CountedText counted = CountInParallel(inputs, request, progress, current);
+            const CountedText counted = CountInputs(inputs, request, OpenFile, NoProgress);
             EXPECT_EQ(JsonReport(counted), oneJob.out) << jobs << " jobs, " << LetterModeName(mode);
         }
     }
@@ -74,15 +82,19 @@ TEST(ParallelReportRun, OfAFailingInputNamesTheFirstThatFailed) {
     const std::string good = folder.Write("good.txt", "Aa b!\n");
     std::filesystem::create_directory(folder.Path() / "sub");
     const std::string sub = (folder.Path() / "sub").string();
-    ProgressLine progress(nullptr, std::nullopt);
-    std::string current;
-    CountRequest request;
-    request.jobs = 3;
     // A folder that took the place of a file after the look at the names.
-    const std::vector<CheckedInput> inputs = {
+    const std::vector<CountInput> inputs = {
         {good, FilePart{0, 6}}, {sub, std::nullopt}, {good, FilePart{0, 6}}};
-    EXPECT_THROW(CountInParallel(inputs, request, progress, current), std::exception);
-    EXPECT_EQ(current, sub);
+    for (const unsigned jobs : {1u, 3u}) {
+        CountRequest request;
+        request.jobs = jobs;
+        try {
+            CountInputs(inputs, request, OpenFile, NoProgress);
+            ADD_FAILURE() << "a folder was counted";
+        } catch (const FailedInput& failed) {
+            EXPECT_EQ(failed.Name(), sub) << jobs << " jobs";
+        }
+    }
 }
 
 }  // namespace

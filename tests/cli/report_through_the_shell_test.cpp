@@ -116,6 +116,18 @@ TEST(ReportOnThreads, ReadsAFileWhoseSizeIsNotItsLength) {
     EXPECT_EQ(threeThreads.out, oneThread.out);
 }
 
+// Counted in parts with positioned reads, a file on standard input is left
+// at its end all the same, as one thread reading it through leaves it for
+// the next program.
+TEST(ReportOnThreads, LeavesAFileOnStandardInputAtItsEnd) {
+    TemporaryFolder folder;
+    // Large enough for two parts.
+    folder.Write("long.txt", std::string(9 << 20, 'a') + "\n");
+    const ProgramRun run = RunProgram("--report --jobs 2 - >/dev/null; wc -c; } <long.txt",
+                                      "cd " + Quoted(folder.Path().string()) + " && {");
+    EXPECT_EQ(run.out, "0\n");
+}
+
 #ifdef TALLYWICK_HAS_WINDOWS
 struct StartCase {
     const char* name;

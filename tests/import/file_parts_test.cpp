@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/alphabet_counts.h"
-#include "import/file_alphabet_tally.h"
+#include "import/file_tally.h"
 #include "import/file_tally.h"
 #include "tests/support/named_rows.h"
 

@@ -6,7 +6,7 @@
 
 #include "analysis/alphabet_counts.h"
 #include "analysis/letter_tally.h"
-#include "import/file_alphabet_tally.h"
+#include "import/file_tally.h"
 #include "import/text_decoding.h"
 #include "tests/import/eight_bit_samples.h"
 #include "tests/support/named_rows.h"
