@@ -177,7 +177,7 @@ private:
             const auto* const from = reinterpret_cast<const std::uint8_t*>(joined.data());
             AtLeadByte(from, {from, from + joined.size(), carryBefore_, carryAt_});
         }
-        const EncodingVote::Piece piece{begin, end, lastByte_, bytes_};
+        const EncodingVote::Piece piece{begin, end, lastByte_, static_cast<std::uint64_t>(bytes_)};
         Read(bytes);
         const std::uint8_t* cursor = begin;
         std::uint64_t always = 0;
@@ -279,7 +279,7 @@ private:
     std::size_t ReadCharacters(std::string_view bytes, CutSequence cut) {
         const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
         const std::uint8_t* const end = begin + bytes.size();
-        const EncodingVote::Piece piece{begin, end, lastByte_, bytes_};
+        const EncodingVote::Piece piece{begin, end, lastByte_, static_cast<std::uint64_t>(bytes_)};
         const std::uint8_t* at = begin;
         const std::int64_t sequenceBytesBefore = sequenceBytes_;
         while (at != end) {
