@@ -1,11 +1,10 @@
 #include "ui/letters/letter_table_model.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "analysis/language_comparison.h"
 #include "analysis/letter_tally.h"
 #include "analysis/number_text.h"
-#include "ui/number_strings.h"
 
 namespace tallywick::ui {
 
@@ -27,17 +26,24 @@ QString WhatTheSharesAreOf(LetterMode mode) {
     return QStringLiteral("Percent of all letters A to Z");
 }
 
-}  // namespace
+FrequencyTableModel::Header HeaderFor(const LanguageProfile* reference, LetterMode mode) {
+    FrequencyTableModel::Header header{.counted = QStringLiteral("Letter"),
+                                       .shareToolTip = WhatTheSharesAreOf(mode)};
+    if (reference != nullptr) {
+        const QString name = QString::fromUtf8(reference->name);
+        header.reference = name + QStringLiteral(" %");
+        header.referenceToolTip =
+            QStringLiteral("Percent that %1 prose gives each letter").arg(name);
+    }
+    return header;
+}
 
-void LetterTableModel::Show(const AlphabetCounts& counts, const LanguageProfile* reference,
-                            LetterMode mode) {
-    beginResetModel();
-    counts_ = counts;
-    reference_ = reference;
-    mode_ = mode;
-    letters_.clear();
+// A-Z, then the other letters of the text and of the reference.
+std::vector<char32_t> LettersOf(const AlphabetCounts& counts, const LanguageProfile* reference,
+                                LetterMode mode) {
+    std::vector<char32_t> letters;
     for (int index = 1; index <= kLetterCount; ++index) {
-        letters_.push_back(static_cast<char32_t>(LetterOfIndex(index)));
+        letters.push_back(static_cast<char32_t>(LetterOfIndex(index)));
     }
     std::vector<char32_t> others;
     for (const OtherLetter& other : counts.others) {
@@ -52,110 +58,45 @@ void LetterTableModel::Show(const AlphabetCounts& counts, const LanguageProfile*
     }
     std::sort(others.begin(), others.end());
     others.erase(std::unique(others.begin(), others.end()), others.end());
-    letters_.insert(letters_.end(), others.begin(), others.end());
-    endResetModel();
+    letters.insert(letters.end(), others.begin(), others.end());
+    return letters;
 }
 
-QString LetterTableModel::LetterText(int row) const {
-    const char32_t letter = letters_[static_cast<std::size_t>(row)];
-    return QString::fromUcs4(&letter, 1);
-}
+}  // namespace
 
-double LetterTableModel::ShareOf(int row) const {
-    return TableShare(counts_.CountOf(letters_[static_cast<std::size_t>(row)]),
-                      counts_.LetterTotal());
-}
-
-std::optional<double> LetterTableModel::ExpectedOf(int row) const {
-    if (reference_ == nullptr) {
-        return std::nullopt;
+void LetterTableModel::Show(const AlphabetCounts& counts, const LanguageProfile* reference,
+                            LetterMode mode) {
+    counts_ = counts;
+    reference_ = reference;
+    mode_ = mode;
+    // One sum for every share: summed cell by cell, a sort took time growing
+    // with the square of the letters, seconds for a Chinese text.
+    const std::int64_t total = counts.LetterTotal();
+    const AlphabetShares* expected =
+        reference != nullptr ? &reference->Shares(mode, counts.letterCase) : nullptr;
+    std::vector<Row> rows;
+    for (const char32_t letter : LettersOf(counts, reference, mode)) {
+        const std::int64_t count = counts.CountOf(letter);
+        std::optional<double> expectedShare;
+        if (expected != nullptr) {
+            const auto found = expected->find(letter);
+            expectedShare = found != expected->end() ? found->second : 0.0;
+        }
+        rows.push_back(
+            {QString::fromUcs4(&letter, 1), count, TableShare(count, total), expectedShare});
     }
-    const AlphabetShares& shares = reference_->Shares(mode_, counts_.letterCase);
-    const auto found = shares.find(letters_[static_cast<std::size_t>(row)]);
-    return found != shares.end() ? found->second : 0.0;
+    SetRows(std::move(rows), HeaderFor(reference, mode));
 }
 
-int LetterTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(letters_.size());
-}
-
-int LetterTableModel::columnCount(const QModelIndex& parent) const {
-    if (parent.isValid()) {
-        return 0;
-    }
-    return reference_ == nullptr ? Expected : Expected + 1;
-}
-
-QVariant LetterTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) {
-        return {};
-    }
-    const int row = index.row();
-    const auto column = static_cast<Column>(index.column());
-    const bool isShare = column == Share || column == Expected;
-    const double share = column == Share      ? ShareOf(row)
-                         : column == Expected ? ExpectedOf(row).value_or(0.0)
-                                              : 0.0;
-    const std::int64_t count = counts_.CountOf(letters_[static_cast<std::size_t>(row)]);
-    switch (role) {
-        case Qt::DisplayRole:
-            if (column == Letter) {
-                return LetterText(row);
-            }
-            return column == Count ? DigitsOf(count) : TwoDecimals(share);
-        case Qt::ToolTipRole:
-            return isShare ? ExactPercent(share) : QVariant();
-        case Qt::TextAlignmentRole:
-            return ((column == Letter ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter)
-                .toInt();
-        case kSortRole:
-            if (column == Letter) {
-                return row;
-            }
-            return column == Count ? QVariant::fromValue<qint64>(count) : share;
+QVariant LetterTableModel::ToolTip(const Row& row, Column column) const {
+    switch (column) {
+        case Share:
+            return ExactPercent(row.share);
+        case Expected:
+            return ExactPercent(row.reference.value_or(0.0));
         default:
             return {};
     }
-}
-
-QVariant LetterTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal) {
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    const auto column = static_cast<Column>(section);
-    switch (role) {
-        case Qt::DisplayRole:
-            switch (column) {
-                case Letter:
-                    return QStringLiteral("Letter");
-                case Count:
-                    return QStringLiteral("Count");
-                case Share:
-                    return QStringLiteral("Share %");
-                case Expected:
-                    return QString::fromUtf8(reference_->name) + QStringLiteral(" %");
-            }
-            break;
-        case Qt::ToolTipRole:
-            switch (column) {
-                case Letter:
-                    return QStringLiteral("Sort A to Z, or Z to A");
-                case Count:
-                    return QStringLiteral("Sort by count, the most frequent first");
-                case Share:
-                    return WhatTheSharesAreOf(mode_);
-                case Expected:
-                    return QStringLiteral("Percent that %1 prose gives each letter")
-                        .arg(QString::fromUtf8(reference_->name));
-            }
-            break;
-        case Qt::InitialSortOrderRole:
-            // Frequencies are read from the most frequent down.
-            return column == Letter ? Qt::AscendingOrder : Qt::DescendingOrder;
-        default:
-            break;
-    }
-    return {};
 }
 
 }  // namespace tallywick::ui

@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "analysis/letter_pairs.h"
+#include "ui/letters/frequency_table_model.h"
 
 namespace tallywick::ui {
 
 // The letter pairs, or the letter triples, that occur in a text, with their
 // counts and their shares of all pairs or triples; pairs also with the share
 // published for English, where it is listed. Rows come in alphabetical
-// order; a proxy sorts them by kSortRole, so that numbers sort as numbers.
-class PairTableModel final : public QAbstractTableModel {
+// order.
+class PairTableModel final : public FrequencyTableModel {
     Q_OBJECT
 
 public:
     enum class Kind { Pairs, Triples };
-    enum Column { Name, Count, Share, English };
-    static constexpr int kSortRole = Qt::UserRole;
 
     PairTableModel(Kind kind, QObject* parent);
 
@@ -27,20 +23,10 @@ public:
 
     std::int64_t Total() const { return total_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
-    struct Row {
-        QString name;
-        std::int64_t count;
-        std::optional<double> english;
-    };
+    QVariant ToolTip(const Row& row, Column column) const override;
 
     Kind kind_;
-    std::vector<Row> rows_;
     std::int64_t total_ = 0;
 };
 
