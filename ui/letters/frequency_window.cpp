@@ -190,7 +190,13 @@ void FrequencyWindow::CreateControls() {
     table_->setSortingEnabled(true);
     table_->sortByColumn(LetterTableModel::Letter, Qt::AscendingOrder);
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one height, the font's with room for a letter of any script,
+    // measured once: measuring each row would cost a sort of 20,000
+    // letters seconds.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(
+        std::max(table_->verticalHeader()->minimumSectionSize(),
+                 table_->fontMetrics().height() * 3 / 2));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
