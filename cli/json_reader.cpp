@@ -24,9 +24,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& problem) const {
-        throw JsonError("at byte " + std::to_string(at_ + 1) + ": " + problem);
-    }
+    [[noreturn]] void Fail(const std::string& problem) const { throw JsonError(at_, problem); }
 
     [[noreturn]] void Expected(const std::string& what) const {
         Fail((at_ == text_.size() ? "the text ends where " : "") + what + " was expected");

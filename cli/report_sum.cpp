@@ -1,5 +1,6 @@
 #include "cli/report_sum.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -26,7 +27,9 @@ namespace {
 
 constexpr std::int64_t kMostCount = std::numeric_limits<std::int64_t>::max();
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+// A name or key of a report, escaped as names of files are: a key is
+// whatever the report's bytes say.
+std::string Quoted(std::string_view name) { return "\"" + OneLine(name) + "\""; }
 
 const JsonValue& Required(const JsonValue& object, std::string_view name,
                           std::string_view within = "the report") {
@@ -215,19 +218,38 @@ CountedText ReportOf(const JsonValue& report) {
     return text;
 }
 
+bool IsUtf16(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+}
+
 // The text of reports as they were saved: UTF-8, with or without a
 // byte-order mark, or UTF-16 with one, as Windows PowerShell 5 saves what it
 // redirects.
 std::string Utf8Of(std::string_view bytes) {
     const DetectedEncoding mark = DetectByteOrderMark(bytes);
     bytes.remove_prefix(mark.byteOrderMarkSize);
-    if (mark.encoding != TextEncoding::Utf16LittleEndian &&
-        mark.encoding != TextEncoding::Utf16BigEndian) {
+    if (!IsUtf16(mark.encoding)) {
         return std::string(bytes);
     }
     std::u16string text;
     AppendDecoded(text, bytes, mark.encoding);
     return Wtf8Of(text);
+}
+
+// Where the byte at `offset` of the text Utf8Of made of `bytes` is in them.
+// Each UTF-8 sequence was a unit of UTF-16, one of four bytes a surrogate
+// pair; past the end is the end, where an odd last byte became U+FFFD.
+std::size_t OffsetInFile(std::string_view bytes, std::string_view text, std::size_t offset) {
+    const DetectedEncoding mark = DetectByteOrderMark(bytes);
+    if (!IsUtf16(mark.encoding)) {
+        return mark.byteOrderMarkSize + offset;
+    }
+    std::size_t units = 0;
+    for (const char c : text.substr(0, offset)) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += ((byte & 0xC0) != 0x80 ? 1 : 0) + (byte >= 0xF0 ? 1 : 0);
+    }
+    return std::min(mark.byteOrderMarkSize + 2 * units, bytes.size());
 }
 
 }  // namespace
@@ -245,7 +267,9 @@ std::vector<CountedText> ReadJsonReports(std::string_view bytes) {
     try {
         values = ReadJsonValues(json);
     } catch (const JsonError& error) {
-        throw ReportRefused(std::string("damaged JSON ") + error.what());
+        throw ReportRefused("damaged JSON at byte " +
+                            std::to_string(OffsetInFile(bytes, json, error.Offset()) + 1) + ": " +
+                            OneLine(error.what()));
     }
     std::vector<CountedText> reports;
     for (const JsonValue& value : values) {

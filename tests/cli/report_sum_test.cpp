@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "import/wtf8.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/temporary_folder.h"
@@ -156,11 +157,13 @@ TEST(ReadJsonReports, GivesTheCountsOfAReport) {
     EXPECT_EQ(text.pairs[0], 1);
 }
 
-// ASCII text in UTF-16, with its byte-order mark.
-std::string Utf16Of(const std::string& ascii, bool bigEndian) {
+// UTF-8 text in UTF-16, with its byte-order mark.
+std::string Utf16Of(const std::string& utf8, bool bigEndian) {
     std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char c : ascii) {
-        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    for (const char16_t unit : Utf16OfWtf8(utf8)) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
     }
     return bytes;
 }
@@ -183,6 +186,13 @@ TEST(ReadJsonReports, ReadsReportsOneAfterAnotherAsShellsSaveThem) {
         }
         EXPECT_EQ(miscCounts, (std::vector<std::int64_t>{2, 7, 2, 7})) << encoding;
     }
+}
+
+// A small report whose "letters" come twice, after characters of one, two
+// and four bytes in UTF-8.
+std::string MemberTwiceAfterWideCharacters() {
+    return SmallReport("\"letters\": 3",
+                       "\"note\": \"\u0416x\U0001F600\", \"letters\": 3, \"letters\": 3");
 }
 
 struct RefusalCase {
@@ -217,6 +227,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "report 2 of 2: \"B\" is not a count"},
         RefusalCase{"MemberTwice", SmallReport("\"letters\": 3", "\"letters\": 3, \"letters\": 3"),
                     "damaged JSON at byte 75: the member \"letters\" is there twice"},
+        // Where the file's own bytes are.
+        RefusalCase{"MemberTwiceInUtf8", MemberTwiceAfterWideCharacters(),
+                    "damaged JSON at byte 94: the member \"letters\" is there twice"},
+        RefusalCase{"MemberTwiceAfterAByteOrderMark",
+                    "\xEF\xBB\xBF" + MemberTwiceAfterWideCharacters(),
+                    "damaged JSON at byte 97: the member \"letters\" is there twice"},
+        RefusalCase{"MemberTwiceInUtf16", Utf16Of(MemberTwiceAfterWideCharacters(), false),
+                    "damaged JSON at byte 183: the member \"letters\" is there twice"},
+        RefusalCase{"MemberTwiceInUtf16BigEndian", Utf16Of(MemberTwiceAfterWideCharacters(), true),
+                    "damaged JSON at byte 183: the member \"letters\" is there twice"},
+        RefusalCase{"CutAfterAnOddByteOfUtf16", Utf16Of("{\"t", false) + "t",
+                    "damaged JSON at byte 10: the text ends inside a string"},
+        // Keys escaped as names of files are, never sent to the terminal.
+        RefusalCase{"EscapeInAKey", SmallReport("\"AA\"", "\"\\u001b[31m\""),
+                    "\"pairs\" holds \"\\x1b[31m\", which is no pair of letters A-Z"},
+        RefusalCase{"ControlInAMemberTwice",
+                    SmallReport("\"AA\": 1", "\"\\u009b\\n\": 1, \"\\u009b\\n\": 1"),
+                    "damaged JSON at byte 331: the member \"\\xc2\\x9b\\n\" is there twice"},
         RefusalCase{"NoVersion", SmallReport("\"tallywickReport\": 2, ", ""),
                     "not a report of this version of tallywick (it lacks \"tallywickReport\")"},
         RefusalCase{"AnotherVersion",
