@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "analysis/unicode_letters.h"
 #include "import/wtf8.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
@@ -277,6 +279,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\"common\", \"smallI\": {\"i\": 1, \"ı\": 0}, "),
                     "its \"smallI\" does not agree with its counts of I, İ and ı"}),
     testing_rows::RowName<RefusalCase>);
+
+// Its members are told apart in linear time: a report of many letters
+// beyond A-Z is read at once.
+TEST(ReadJsonReports, ReadsAReportOfManyLettersAtOnce) {
+    constexpr int kLetters = 100000;
+    std::string others;
+    for (char32_t letter = 0x10000; letter < 0x10000 + kLetters; ++letter) {
+        others += (others.empty() ? "\"" : ", \"") + Utf8Of(letter) + "\": 1";
+    }
+    const std::string letters = std::to_string(3 + kLetters);
+    const std::string report =
+        SmallReport("\"az\", \"characters\": 5, \"letters\": 3",
+                    "\"all\", \"otherLetters\": {" + others +
+                        "}, \"letterCase\": \"common\", \"smallI\": {\"i\": 0, \"\u0131\": 0}, "
+                        "\"characters\": " +
+                        letters + ", \"letters\": " + letters);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadJsonReports(report).at(0).counts.others.size(), std::size_t{kLetters});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
 
 TEST(AddReport, RefusesASumBeyond64Bits) {
     CountedText total =
