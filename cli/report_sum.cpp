@@ -27,6 +27,9 @@ namespace {
 
 constexpr std::int64_t kMostCount = std::numeric_limits<std::int64_t>::max();
 
+// Folding accents, one character spells three letters at most: ﬃ as FFI.
+constexpr std::int64_t kMostFoldedLetters = 3;
+
 // A name or key of a report, escaped as names of files are: a key is
 // whatever the report's bytes say.
 std::string Quoted(std::string_view name) { return "\"" + OneLine(name) + "\""; }
@@ -159,6 +162,34 @@ void ReadLetterCase(const JsonValue& report, CountedText& text) {
     counts = InLetterCase(counts, LetterCase::Common);
 }
 
+// Its "letters" are the sum of its letters' counts, checked before they are
+// paired by case so that pairing cannot pass 64 bits, and no more than its
+// characters can spell.
+void CheckLetters(const JsonValue& report, const CountedText& text) {
+    const std::int64_t letters = CountOf(Required(report, "letters"), "letters");
+    std::int64_t counted = 0;
+    for (int index = 1; index <= kLetterCount; ++index) {
+        counted = Sum(counted, text.counts.basic[index]);
+    }
+    for (const OtherLetter& other : text.counts.others) {
+        counted = Sum(counted, other.count);
+    }
+    if (letters != counted) {
+        throw ReportRefused("its \"letters\" (" + std::to_string(letters) +
+                            ") are not the sum of its letters' counts (" + std::to_string(counted) +
+                            ")");
+    }
+    const bool folded = text.mode == LetterMode::AccentsFolded;
+    const std::int64_t most = folded ? kMostFoldedLetters : 1;
+    const std::int64_t fewestCharacters = letters / most + (letters % most != 0 ? 1 : 0);
+    if (text.characters < fewestCharacters) {
+        throw ReportRefused(
+            "its \"letters\" (" + std::to_string(letters) + ") are more than its \"characters\" (" +
+            std::to_string(text.characters) + ")" +
+            (folded ? " can spell, " + std::to_string(most) + " each at most" : ""));
+    }
+}
+
 void ReadPairs(const JsonValue& report, CountedText& text) {
     for (const auto& [key, count] : ObjectOf(Required(report, "pairs"), "pairs")) {
         text.pairs[static_cast<std::size_t>(PairIndexOf(key))] = CountOf(count, key);
@@ -200,21 +231,9 @@ CountedText ReportOf(const JsonValue& report) {
     text.characters = CountOf(Required(report, "characters"), "characters");
     ReadCounts(report, text);
     ReadOtherLetters(report, text);
+    CheckLetters(report, text);
     ReadLetterCase(report, text);
     ReadPairs(report, text);
-    const std::int64_t letters = CountOf(Required(report, "letters"), "letters");
-    std::int64_t counted = 0;
-    for (int index = 1; index <= kLetterCount; ++index) {
-        counted = Sum(counted, text.counts.basic[index]);
-    }
-    for (const OtherLetter& other : text.counts.others) {
-        counted = Sum(counted, other.count);
-    }
-    if (letters != counted) {
-        throw ReportRefused("its \"letters\" (" + std::to_string(letters) +
-                            ") are not the sum of its letters' counts (" + std::to_string(counted) +
-                            ")");
-    }
     return text;
 }
 
@@ -293,6 +312,9 @@ void AddReport(CountedText& total, const CountedText& report) {
             ", the reports before it as --letters " + std::string(LetterModeName(total.mode)));
     }
     total.characters = Sum(total.characters, report.characters);
+    // Every share is of the letters' total, which folded letters can take
+    // past 64 bits where the characters stay within.
+    Sum(total.counts.LetterTotal(), report.counts.LetterTotal());
     for (int index = 1; index <= kMiscIndex; ++index) {
         total.counts.basic[index] = Sum(total.counts.basic[index], report.counts.basic[index]);
     }

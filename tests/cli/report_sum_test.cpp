@@ -134,20 +134,22 @@ TEST(Sum, OfAReportThatCannotBeAddedNamesItAndWritesNothing) {
         << mixed.err;
 }
 
-// The figures of a small report, with `change` made to its text.
+// The text with its first `from` made `to`.
+std::string Changed(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+// The figures of a small report, with `from` in its text made `to`.
 std::string SmallReport(const std::string& from, const std::string& to) {
-    std::string report =
+    const std::string report =
         "{\"tallywickReport\": 2, \"letterMode\": \"az\", \"characters\": 5, \"letters\": 3,"
         " \"counts\": {\"A\": 2, \"B\": 1, \"C\": 0, \"D\": 0, \"E\": 0, \"F\": 0, \"G\": 0,"
         " \"H\": 0, \"I\": 0, \"J\": 0, \"K\": 0, \"L\": 0, \"M\": 0, \"N\": 0, \"O\": 0,"
         " \"P\": 0, \"Q\": 0, \"R\": 0, \"S\": 0, \"T\": 0, \"U\": 0, \"V\": 0, \"W\": 0,"
         " \"X\": 0, \"Y\": 0, \"Z\": 0, \"misc\": 2}, \"pairs\": {\"AA\": 1}}";
-    if (!from.empty()) {
-        const std::size_t at = report.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        report.replace(at, from.size(), to);
-    }
-    return report;
+    return from.empty() ? report : Changed(report, from, to);
 }
 
 TEST(ReadJsonReports, GivesTheCountsOfAReport) {
@@ -265,6 +267,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"misc\" is not a count"},
         RefusalCase{"LettersThatDoNotAddUp", SmallReport("\"letters\": 3", "\"letters\": 4"),
                     "its \"letters\" (4) are not the sum of its letters' counts (3)"},
+        RefusalCase{"MoreLettersThanCharacters",
+                    SmallReport("\"characters\": 5", "\"characters\": 2"),
+                    "its \"letters\" (3) are more than its \"characters\" (2)"},
+        RefusalCase{"MoreFoldedLettersThanCharactersSpell",
+                    SmallReport("\"az\", \"characters\": 5",
+                                "\"folded\", \"otherLetters\": {}, \"characters\": 0"),
+                    "its \"letters\" (3) are more than its \"characters\" (0) can spell, 3 each "
+                    "at most"},
+        RefusalCase{"LettersPairedByCasePast64Bits",
+                    Changed(SmallReport("\"I\": 0", "\"I\": 9223372036854775807"), "\"az\", ",
+                            "\"all\", \"otherLetters\": {\"\u0130\": 1}, \"letterCase\": "
+                            "\"turkish\", \"smallI\": {\"i\": 1, \"\u0131\": 0}, "),
+                    "the sum of its counts with those before passes 2^63 - 1"},
         RefusalCase{"OtherLettersCountedAToZ",
                     SmallReport("\"pairs\"", "\"otherLetters\": {}, \"pairs\""),
                     "\"otherLetters\" is in a report of A-Z alone"},
@@ -279,6 +294,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\"common\", \"smallI\": {\"i\": 1, \"ı\": 0}, "),
                     "its \"smallI\" does not agree with its counts of I, İ and ı"}),
     testing_rows::RowName<RefusalCase>);
+
+// Folded, a character may spell more than one letter, and the report of such
+// a text sums as any other.
+TEST(Sum, OfFoldedLettersThatOutnumberTheCharactersIsTheReport) {
+    TemporaryFolder folder;
+    const std::string text = Quoted(folder.Write("ligatures.txt", "\uFB03\uFB04 \u00DF"));
+    const ProgramRun report = RunProgram("--report --format json --letters folded " + text);
+    EXPECT_NE(report.out.find("\"characters\": 4,\n  \"letters\": 8,"), std::string::npos)
+        << report.out;
+    const ProgramRun sum =
+        RunProgram("--sum --format json " + Quoted(folder.Write("r.json", report.out)));
+    EXPECT_EQ(sum.err, "");
+    EXPECT_EQ(sum.out, report.out);
+}
 
 // Its members are told apart in linear time: a report of many letters
 // beyond A-Z is read at once.
@@ -301,10 +330,20 @@ TEST(ReadJsonReports, ReadsAReportOfManyLettersAtOnce) {
 }
 
 TEST(AddReport, RefusesASumBeyond64Bits) {
-    CountedText total =
-        ReadJsonReports(SmallReport("\"misc\": 2", "\"misc\": 9223372036854775807")).at(0);
-    const CountedText more = ReadJsonReports(SmallReport("", "")).at(0);
-    EXPECT_THROW(AddReport(total, more), ReportRefused);
+    const std::string az =
+        "\"az\", \"characters\": 5, \"letters\": 3, \"counts\": {\"A\": 2, \"B\": 1";
+    const std::string folded = "\"folded\", \"otherLetters\": {}, \"characters\": ";
+    // A sum past 64 bits, then sums within whose letters' total is past.
+    const std::pair<std::string, std::string> reports[] = {
+        {SmallReport("\"misc\": 2", "\"misc\": 9223372036854775807"), SmallReport("", "")},
+        {SmallReport(az, folded + "3074457345618258603, \"letters\": 9223372036854775807, "
+                                  "\"counts\": {\"A\": 9223372036854775806, \"B\": 1"),
+         SmallReport(az, folded + "1, \"letters\": 2, \"counts\": {\"A\": 0, \"B\": 2")},
+    };
+    for (const auto& [first, second] : reports) {
+        CountedText total = ReadJsonReports(first).at(0);
+        EXPECT_THROW(AddReport(total, ReadJsonReports(second).at(0)), ReportRefused);
+    }
 }
 
 }  // namespace
