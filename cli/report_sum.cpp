@@ -336,6 +336,21 @@ void AddReport(CountedText& total, const CountedText& report) {
     }
 }
 
+void AddReports(std::optional<CountedText>& total, std::string_view bytes) {
+    for (CountedText& report : ReadJsonReports(bytes)) {
+        if (total) {
+            AddReport(*total, report);
+        } else {
+            total = std::move(report);
+        }
+    }
+}
+
+std::string SumReport(CountedText total, ReportFormat format) {
+    total.counts = JudgeInItsCase(total.counts, total.mode).counts;
+    return Report(total, format);
+}
+
 int RunSum(const CommandLine& command) {
     std::string current;
     // A refused report says why; a failure to read it is told as the
@@ -351,17 +366,9 @@ int RunSum(const CommandLine& command) {
             std::optional<CountedText> total;
             for (const std::string& name : command.files) {
                 current = name;
-                for (CountedText& report : ReadJsonReports(ContentsOf(name))) {
-                    if (total) {
-                        AddReport(*total, report);
-                    } else {
-                        total = std::move(report);
-                    }
-                }
+                AddReports(total, ContentsOf(name));
             }
-            // Paired as one run over all their texts would pair them.
-            total->counts = JudgeInItsCase(total->counts, total->mode).counts;
-            return Report(*total, command.format);
+            return SumReport(*std::move(total), command.format);
         },
         describe);
 }
