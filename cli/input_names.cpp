@@ -37,18 +37,15 @@ ShellInput OpenNamedInput(const std::string& name) {
     return IsStandardInput(name) ? ShellInput::StandardInput() : ShellInput(PathFromUtf8(name));
 }
 
-// Every control character is escaped, so that a name can neither break the
+// Every control character is escaped, so that a text can neither break the
 // line nor send the terminal a command. That is every byte below 0x20 and DEL, a C1
 // control (U+0080 to U+009F) as its two UTF-8 bytes, and every byte outside
 // valid UTF-8, which a terminal taking eight-bit controls would obey (0x9B
 // starts a command there, 0x85 breaks the line). A backslash stays as it
 // is, so that a Windows path reads as typed.
-std::string OneLineName(const std::string& name) {
-    if (IsStandardInput(name)) {
-        return "standard input";
-    }
-    const auto* at = reinterpret_cast<const std::uint8_t*>(name.data());
-    const auto* const end = at + name.size();
+std::string OneLine(std::string_view text) {
+    const auto* at = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto* const end = at + text.size();
     std::string line;
     while (at != end) {
         const int length = Utf8SequenceLength(at, end);
@@ -66,6 +63,10 @@ std::string OneLineName(const std::string& name) {
         }
     }
     return line;
+}
+
+std::string OneLineName(const std::string& name) {
+    return IsStandardInput(name) ? "standard input" : OneLine(name);
 }
 
 std::string FailureText(const std::exception& exception) {

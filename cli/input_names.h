@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "cli/command_line.h"
 #include "cli/report_output.h"
@@ -19,8 +20,11 @@ inline bool IsStandardInput(const std::string& name) { return name == kStandardI
 // does.
 ShellInput OpenNamedInput(const std::string& name);
 
-// A name as one line of a message, whatever bytes it holds; "-" is
-// "standard input".
+// Text as one line of a message, whatever bytes it holds: a name, or a key
+// read from a report.
+std::string OneLine(std::string_view text);
+
+// A name as OneLine writes it; "-" is "standard input".
 std::string OneLineName(const std::string& name);
 
 // The import's description of a failure to read; a generic one is followed

@@ -1,5 +1,7 @@
 #include "cli/json_reader.h"
 
+#include <unordered_set>
+
 #include "analysis/unicode_letters.h"
 
 namespace tallywick::cli {
@@ -24,9 +26,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& problem) const {
-        throw JsonError("at byte " + std::to_string(at_ + 1) + ": " + problem);
-    }
+    [[noreturn]] void Fail(const std::string& problem) const { throw JsonError(at_, problem); }
 
     [[noreturn]] void Expected(const std::string& what) const {
         Fail((at_ == text_.size() ? "the text ends where " : "") + what + " was expected");
@@ -101,6 +101,8 @@ private:
         if (Next('}')) {
             return members;
         }
+        // Names seen, so that a report of many letters is read in linear time.
+        std::unordered_set<std::string> names;
         do {
             SkipBlanks();
             if (at_ == text_.size() || text_[at_] != '"') {
@@ -108,11 +110,9 @@ private:
             }
             const std::size_t nameAt = at_;
             std::string name = String();
-            for (const auto& member : members) {
-                if (member.name == name) {
-                    at_ = nameAt;
-                    Fail("the member \"" + name + "\" is there twice");
-                }
+            if (!names.insert(name).second) {
+                at_ = nameAt;
+                Fail("the member \"" + name + "\" is there twice");
             }
             Expect(':', "':'");
             members.push_back({std::move(name), Value(depth + 1)});

@@ -4,6 +4,7 @@
 // program writes back: objects keep their members in order, numbers stay
 // the text they were written as, so that a count is read exactly.
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,11 +36,18 @@ struct JsonMember {
     JsonValue value;
 };
 
-// What is wrong with a text that is not JSON, and where: "at byte 12:
-// a value was expected".
+// What is wrong with a text that is not JSON, "a value was expected", a
+// member's name as the text holds it, and where: the offset in the text of
+// the byte at fault, its size where the text ends too soon.
 class JsonError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    JsonError(std::size_t offset, const std::string& problem)
+        : std::runtime_error(problem), offset_(offset) {}
+
+    std::size_t Offset() const { return offset_; }
+
+private:
+    std::size_t offset_;
 };
 
 // The values the text holds one after another, at least one, blanks

@@ -1,5 +1,6 @@
 #include "cli/report_sum.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -26,7 +27,12 @@ namespace {
 
 constexpr std::int64_t kMostCount = std::numeric_limits<std::int64_t>::max();
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+// Folding accents, one character spells three letters at most: ﬃ as FFI.
+constexpr std::int64_t kMostFoldedLetters = 3;
+
+// A name or key of a report, escaped as names of files are: a key is
+// whatever the report's bytes say.
+std::string Quoted(std::string_view name) { return "\"" + OneLine(name) + "\""; }
 
 const JsonValue& Required(const JsonValue& object, std::string_view name,
                           std::string_view within = "the report") {
@@ -156,6 +162,34 @@ void ReadLetterCase(const JsonValue& report, CountedText& text) {
     counts = InLetterCase(counts, LetterCase::Common);
 }
 
+// Its "letters" are the sum of its letters' counts, checked before they are
+// paired by case so that pairing cannot pass 64 bits, and no more than its
+// characters can spell.
+void CheckLetters(const JsonValue& report, const CountedText& text) {
+    const std::int64_t letters = CountOf(Required(report, "letters"), "letters");
+    std::int64_t counted = 0;
+    for (int index = 1; index <= kLetterCount; ++index) {
+        counted = Sum(counted, text.counts.basic[index]);
+    }
+    for (const OtherLetter& other : text.counts.others) {
+        counted = Sum(counted, other.count);
+    }
+    if (letters != counted) {
+        throw ReportRefused("its \"letters\" (" + std::to_string(letters) +
+                            ") are not the sum of its letters' counts (" + std::to_string(counted) +
+                            ")");
+    }
+    const bool folded = text.mode == LetterMode::AccentsFolded;
+    const std::int64_t most = folded ? kMostFoldedLetters : 1;
+    const std::int64_t fewestCharacters = letters / most + (letters % most != 0 ? 1 : 0);
+    if (text.characters < fewestCharacters) {
+        throw ReportRefused(
+            "its \"letters\" (" + std::to_string(letters) + ") are more than its \"characters\" (" +
+            std::to_string(text.characters) + ")" +
+            (folded ? " can spell, " + std::to_string(most) + " each at most" : ""));
+    }
+}
+
 void ReadPairs(const JsonValue& report, CountedText& text) {
     for (const auto& [key, count] : ObjectOf(Required(report, "pairs"), "pairs")) {
         text.pairs[static_cast<std::size_t>(PairIndexOf(key))] = CountOf(count, key);
@@ -197,22 +231,14 @@ CountedText ReportOf(const JsonValue& report) {
     text.characters = CountOf(Required(report, "characters"), "characters");
     ReadCounts(report, text);
     ReadOtherLetters(report, text);
+    CheckLetters(report, text);
     ReadLetterCase(report, text);
     ReadPairs(report, text);
-    const std::int64_t letters = CountOf(Required(report, "letters"), "letters");
-    std::int64_t counted = 0;
-    for (int index = 1; index <= kLetterCount; ++index) {
-        counted = Sum(counted, text.counts.basic[index]);
-    }
-    for (const OtherLetter& other : text.counts.others) {
-        counted = Sum(counted, other.count);
-    }
-    if (letters != counted) {
-        throw ReportRefused("its \"letters\" (" + std::to_string(letters) +
-                            ") are not the sum of its letters' counts (" + std::to_string(counted) +
-                            ")");
-    }
     return text;
+}
+
+bool IsUtf16(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
 }
 
 // The text of reports as they were saved: UTF-8, with or without a
@@ -221,13 +247,28 @@ CountedText ReportOf(const JsonValue& report) {
 std::string Utf8Of(std::string_view bytes) {
     const DetectedEncoding mark = DetectByteOrderMark(bytes);
     bytes.remove_prefix(mark.byteOrderMarkSize);
-    if (mark.encoding != TextEncoding::Utf16LittleEndian &&
-        mark.encoding != TextEncoding::Utf16BigEndian) {
+    if (!IsUtf16(mark.encoding)) {
         return std::string(bytes);
     }
     std::u16string text;
     AppendDecoded(text, bytes, mark.encoding);
     return Wtf8Of(text);
+}
+
+// Where the byte at `offset` of the text Utf8Of made of `bytes` is in them.
+// Each UTF-8 sequence was a unit of UTF-16, one of four bytes a surrogate
+// pair; past the end is the end, where an odd last byte became U+FFFD.
+std::size_t OffsetInFile(std::string_view bytes, std::string_view text, std::size_t offset) {
+    const DetectedEncoding mark = DetectByteOrderMark(bytes);
+    if (!IsUtf16(mark.encoding)) {
+        return mark.byteOrderMarkSize + offset;
+    }
+    std::size_t units = 0;
+    for (const char c : text.substr(0, offset)) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += ((byte & 0xC0) != 0x80 ? 1 : 0) + (byte >= 0xF0 ? 1 : 0);
+    }
+    return std::min(mark.byteOrderMarkSize + 2 * units, bytes.size());
 }
 
 }  // namespace
@@ -245,7 +286,9 @@ std::vector<CountedText> ReadJsonReports(std::string_view bytes) {
     try {
         values = ReadJsonValues(json);
     } catch (const JsonError& error) {
-        throw ReportRefused(std::string("damaged JSON ") + error.what());
+        throw ReportRefused("damaged JSON at byte " +
+                            std::to_string(OffsetInFile(bytes, json, error.Offset()) + 1) + ": " +
+                            OneLine(error.what()));
     }
     std::vector<CountedText> reports;
     for (const JsonValue& value : values) {
@@ -269,6 +312,9 @@ void AddReport(CountedText& total, const CountedText& report) {
             ", the reports before it as --letters " + std::string(LetterModeName(total.mode)));
     }
     total.characters = Sum(total.characters, report.characters);
+    // Every share is of the letters' total, which folded letters can take
+    // past 64 bits where the characters stay within.
+    Sum(total.counts.LetterTotal(), report.counts.LetterTotal());
     for (int index = 1; index <= kMiscIndex; ++index) {
         total.counts.basic[index] = Sum(total.counts.basic[index], report.counts.basic[index]);
     }
@@ -290,6 +336,21 @@ void AddReport(CountedText& total, const CountedText& report) {
     }
 }
 
+void AddReports(std::optional<CountedText>& total, std::string_view bytes) {
+    for (CountedText& report : ReadJsonReports(bytes)) {
+        if (total) {
+            AddReport(*total, report);
+        } else {
+            total = std::move(report);
+        }
+    }
+}
+
+std::string SumReport(CountedText total, ReportFormat format) {
+    total.counts = JudgeInItsCase(total.counts, total.mode).counts;
+    return Report(total, format);
+}
+
 int RunSum(const CommandLine& command) {
     // A refused report says why; a failure to read it is told as the
     // report's inputs are.
@@ -302,19 +363,9 @@ int RunSum(const CommandLine& command) {
         [&] {
             std::optional<CountedText> total;
             for (const std::string& name : command.files) {
-                OnInput(name, [&] {
-                    for (CountedText& report : ReadJsonReports(ContentsOf(name))) {
-                        if (total) {
-                            AddReport(*total, report);
-                        } else {
-                            total = std::move(report);
-                        }
-                    }
-                });
+                OnInput(name, [&] { AddReports(total, ContentsOf(name)); });
             }
-            // Paired as one run over all their texts would pair them.
-            total->counts = JudgeInItsCase(total->counts, total->mode).counts;
-            return Report(*total, command.format);
+            return SumReport(*std::move(total), command.format);
         },
         describe);
 }

@@ -5,7 +5,9 @@
 // letters beyond A-Z and pairs are summed, and every share and clue is
 // worked out again from the sums.
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +31,14 @@ std::vector<CountedText> ReadJsonReports(std::string_view bytes);
 // Adds report to total, the sum of the reports before it. Throws
 // ReportRefused where their ways of counting differ or a sum passes 64 bits.
 void AddReport(CountedText& total, const CountedText& report);
+
+// Adds the reports a text holds to total, which is empty before the first.
+// Throws ReportRefused.
+void AddReports(std::optional<CountedText>& total, std::string_view bytes);
+
+// The total of reports in the format asked for, its letters paired by case
+// as one run over all their texts would pair them.
+std::string SumReport(CountedText total, ReportFormat format);
 
 // `tallywick --sum`: reads every named report ("-": standard input), adds
 // them and writes the total in the format asked for. Any report that cannot

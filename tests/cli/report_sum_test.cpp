@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/unicode_letters.h"
+#include "import/wtf8.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/temporary_folder.h"
@@ -131,20 +133,22 @@ TEST(Sum, OfAReportThatCannotBeAddedNamesItAndWritesNothing) {
         << mixed.err;
 }
 
-// The figures of a small report, with `change` made to its text.
+// The text with its first `from` made `to`.
+std::string Changed(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+// The figures of a small report, with `from` in its text made `to`.
 std::string SmallReport(const std::string& from, const std::string& to) {
-    std::string report =
+    const std::string report =
         "{\"tallywickReport\": 2, \"letterMode\": \"az\", \"characters\": 5, \"letters\": 3,"
         " \"counts\": {\"A\": 2, \"B\": 1, \"C\": 0, \"D\": 0, \"E\": 0, \"F\": 0, \"G\": 0,"
         " \"H\": 0, \"I\": 0, \"J\": 0, \"K\": 0, \"L\": 0, \"M\": 0, \"N\": 0, \"O\": 0,"
         " \"P\": 0, \"Q\": 0, \"R\": 0, \"S\": 0, \"T\": 0, \"U\": 0, \"V\": 0, \"W\": 0,"
         " \"X\": 0, \"Y\": 0, \"Z\": 0, \"misc\": 2}, \"pairs\": {\"AA\": 1}}";
-    if (!from.empty()) {
-        const std::size_t at = report.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        report.replace(at, from.size(), to);
-    }
-    return report;
+    return from.empty() ? report : Changed(report, from, to);
 }
 
 TEST(ReadJsonReports, GivesTheCountsOfAReport) {
@@ -156,11 +160,13 @@ TEST(ReadJsonReports, GivesTheCountsOfAReport) {
     EXPECT_EQ(text.pairs[0], 1);
 }
 
-// ASCII text in UTF-16, with its byte-order mark.
-std::string Utf16Of(const std::string& ascii, bool bigEndian) {
+// UTF-8 text in UTF-16, with its byte-order mark.
+std::string Utf16Of(const std::string& utf8, bool bigEndian) {
     std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char c : ascii) {
-        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    for (const char16_t unit : Utf16OfWtf8(utf8)) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
     }
     return bytes;
 }
@@ -183,6 +189,13 @@ TEST(ReadJsonReports, ReadsReportsOneAfterAnotherAsShellsSaveThem) {
         }
         EXPECT_EQ(miscCounts, (std::vector<std::int64_t>{2, 7, 2, 7})) << encoding;
     }
+}
+
+// A small report whose "letters" come twice, after characters of one, two
+// and four bytes in UTF-8.
+std::string MemberTwiceAfterWideCharacters() {
+    return SmallReport("\"letters\": 3",
+                       "\"note\": \"\u0416x\U0001F600\", \"letters\": 3, \"letters\": 3");
 }
 
 struct RefusalCase {
@@ -217,6 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "report 2 of 2: \"B\" is not a count"},
         RefusalCase{"MemberTwice", SmallReport("\"letters\": 3", "\"letters\": 3, \"letters\": 3"),
                     "damaged JSON at byte 75: the member \"letters\" is there twice"},
+        // Where the file's own bytes are.
+        RefusalCase{"MemberTwiceInUtf8", MemberTwiceAfterWideCharacters(),
+                    "damaged JSON at byte 94: the member \"letters\" is there twice"},
+        RefusalCase{"MemberTwiceAfterAByteOrderMark",
+                    "\xEF\xBB\xBF" + MemberTwiceAfterWideCharacters(),
+                    "damaged JSON at byte 97: the member \"letters\" is there twice"},
+        RefusalCase{"MemberTwiceInUtf16", Utf16Of(MemberTwiceAfterWideCharacters(), false),
+                    "damaged JSON at byte 183: the member \"letters\" is there twice"},
+        RefusalCase{"MemberTwiceInUtf16BigEndian", Utf16Of(MemberTwiceAfterWideCharacters(), true),
+                    "damaged JSON at byte 183: the member \"letters\" is there twice"},
+        RefusalCase{"CutAfterAnOddByteOfUtf16", Utf16Of("{\"t", false) + "t",
+                    "damaged JSON at byte 10: the text ends inside a string"},
+        // Keys escaped as names of files are, never sent to the terminal.
+        RefusalCase{"EscapeInAKey", SmallReport("\"AA\"", "\"\\u001b[31m\""),
+                    "\"pairs\" holds \"\\x1b[31m\", which is no pair of letters A-Z"},
+        RefusalCase{"ControlInAMemberTwice",
+                    SmallReport("\"AA\": 1", "\"\\u009b\\n\": 1, \"\\u009b\\n\": 1"),
+                    "damaged JSON at byte 331: the member \"\\xc2\\x9b\\n\" is there twice"},
         RefusalCase{"NoVersion", SmallReport("\"tallywickReport\": 2, ", ""),
                     "not a report of this version of tallywick (it lacks \"tallywickReport\")"},
         RefusalCase{"AnotherVersion",
@@ -235,6 +266,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"misc\" is not a count"},
         RefusalCase{"LettersThatDoNotAddUp", SmallReport("\"letters\": 3", "\"letters\": 4"),
                     "its \"letters\" (4) are not the sum of its letters' counts (3)"},
+        RefusalCase{"MoreLettersThanCharacters",
+                    SmallReport("\"characters\": 5", "\"characters\": 2"),
+                    "its \"letters\" (3) are more than its \"characters\" (2)"},
+        RefusalCase{"MoreFoldedLettersThanCharactersSpell",
+                    SmallReport("\"az\", \"characters\": 5",
+                                "\"folded\", \"otherLetters\": {}, \"characters\": 0"),
+                    "its \"letters\" (3) are more than its \"characters\" (0) can spell, 3 each "
+                    "at most"},
+        RefusalCase{"LettersPairedByCasePast64Bits",
+                    Changed(SmallReport("\"I\": 0", "\"I\": 9223372036854775807"), "\"az\", ",
+                            "\"all\", \"otherLetters\": {\"\u0130\": 1}, \"letterCase\": "
+                            "\"turkish\", \"smallI\": {\"i\": 1, \"\u0131\": 0}, "),
+                    "the sum of its counts with those before passes 2^63 - 1"},
         RefusalCase{"OtherLettersCountedAToZ",
                     SmallReport("\"pairs\"", "\"otherLetters\": {}, \"pairs\""),
                     "\"otherLetters\" is in a report of A-Z alone"},
@@ -250,11 +294,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "its \"smallI\" does not agree with its counts of I, İ and ı"}),
     testing_rows::RowName<RefusalCase>);
 
+// Folded, a character may spell more than one letter, and the report of such
+// a text sums as any other.
+TEST(Sum, OfFoldedLettersThatOutnumberTheCharactersIsTheReport) {
+    TemporaryFolder folder;
+    const std::string text = Quoted(folder.Write("ligatures.txt", "\uFB03\uFB04 \u00DF"));
+    const ProgramRun report = RunProgram("--report --format json --letters folded " + text);
+    EXPECT_NE(report.out.find("\"characters\": 4,\n  \"letters\": 8,"), std::string::npos)
+        << report.out;
+    const ProgramRun sum =
+        RunProgram("--sum --format json " + Quoted(folder.Write("r.json", report.out)));
+    EXPECT_EQ(sum.err, "");
+    EXPECT_EQ(sum.out, report.out);
+}
+
+// A report of many letters beyond A-Z, whose members are told apart in
+// linear time (a check that compared each with every other took half a
+// minute here).
+TEST(ReadJsonReports, ReadsAReportOfManyLetters) {
+    constexpr int kLetters = 100000;
+    std::string others;
+    for (char32_t letter = 0x10000; letter < 0x10000 + kLetters; ++letter) {
+        others += (others.empty() ? "\"" : ", \"") + Utf8Of(letter) + "\": 1";
+    }
+    const std::string letters = std::to_string(3 + kLetters);
+    const std::string report =
+        SmallReport("\"az\", \"characters\": 5, \"letters\": 3",
+                    "\"all\", \"otherLetters\": {" + others +
+                        "}, \"letterCase\": \"common\", \"smallI\": {\"i\": 0, \"\u0131\": 0}, "
+                        "\"characters\": " +
+                        letters + ", \"letters\": " + letters);
+    EXPECT_EQ(ReadJsonReports(report).at(0).counts.others.size(), std::size_t{kLetters});
+}
+
 TEST(AddReport, RefusesASumBeyond64Bits) {
-    CountedText total =
-        ReadJsonReports(SmallReport("\"misc\": 2", "\"misc\": 9223372036854775807")).at(0);
-    const CountedText more = ReadJsonReports(SmallReport("", "")).at(0);
-    EXPECT_THROW(AddReport(total, more), ReportRefused);
+    const std::string az =
+        "\"az\", \"characters\": 5, \"letters\": 3, \"counts\": {\"A\": 2, \"B\": 1";
+    const std::string folded = "\"folded\", \"otherLetters\": {}, \"characters\": ";
+    // A sum past 64 bits, then sums within whose letters' total is past.
+    const std::pair<std::string, std::string> reports[] = {
+        {SmallReport("\"misc\": 2", "\"misc\": 9223372036854775807"), SmallReport("", "")},
+        {SmallReport(az, folded + "3074457345618258603, \"letters\": 9223372036854775807, "
+                                  "\"counts\": {\"A\": 9223372036854775806, \"B\": 1"),
+         SmallReport(az, folded + "1, \"letters\": 2, \"counts\": {\"A\": 0, \"B\": 2")},
+    };
+    for (const auto& [first, second] : reports) {
+        CountedText total = ReadJsonReports(first).at(0);
+        EXPECT_THROW(AddReport(total, ReadJsonReports(second).at(0)), ReportRefused);
+    }
 }
 
 }  // namespace
