@@ -7,10 +7,11 @@
 // round; Python once) and the report's peak resident memory. Then --letters
 // all, --letters folded and --format json (which counts the letter pairs
 // too) on a 200 MiB French text, as multiples of --letters az on the same
-// file; all of these on one thread (--jobs 1). Then the default --jobs and
-// --jobs 1 against the yardstick on a file, through a pipe and over 10,000
-// small files (five rounds; "--jobs-only": these alone). "--gigabytes N"
-// adds one round over an N GB UTF-8 file, for its peak memory.
+// file, and the letter modes against the yardstick; all of these on one
+// thread (--jobs 1). Then the default --jobs and --jobs 1 against the
+// yardstick on a file, through a pipe and over 10,000 small files (five
+// rounds; "--jobs-only": these alone). "--gigabytes N" adds one round over
+// an N GB UTF-8 file, for its peak memory.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,26 +76,34 @@ struct Compared {
 
 // The commands run in turn, round after round, so that a slow spell of a
 // shared machine slows each of them alike rather than one alone.
-std::vector<Compared> Alternated(int rounds, const std::vector<Command>& commands) {
+std::vector<std::vector<Run>> InTurn(int rounds, const std::vector<Command>& commands) {
     std::vector<std::vector<Run>> runs(commands.size());
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t k = 0; k < commands.size(); ++k) {
             runs[k].push_back(RunProcess(commands[k]));
         }
     }
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
+    return runs;
+}
+
+// One command's runs against another's of the same rounds.
+Compared Against(std::vector<Run> own, const std::vector<Run>& base) {
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < own.size(); ++round) {
+        ratios.push_back(own[round].seconds / base[round].seconds);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(own.begin(), own.end(),
+              [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+    return {own[own.size() / 2], ratios[ratios.size() / 2]};
+}
+
+// Each command against the first.
+std::vector<Compared> Alternated(int rounds, const std::vector<Command>& commands) {
+    const std::vector<std::vector<Run>> runs = InTurn(rounds, commands);
     std::vector<Compared> compared;
-    for (std::vector<Run>& own : runs) {
-        std::vector<double> ratios;
-        for (std::size_t round = 0; round < own.size(); ++round) {
-            ratios.push_back(own[round].seconds / runs[0][round].seconds);
-        }
-        std::sort(own.begin(), own.end(),
-                  [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-        compared.push_back({own[own.size() / 2], median(ratios)});
+    for (const std::vector<Run>& own : runs) {
+        compared.push_back(Against(own, runs[0]));
     }
     return compared;
 }
@@ -343,10 +352,17 @@ int main(int argc, char* argv[]) {
             command.push_back(path.string());
             return command;
         };
-        // The json report counts the letter pairs too.
-        const std::vector<Compared> runs =
-            Alternated(3, {with({"--letters", "az"}), with({"--letters", "all"}),
-                           with({"--letters", "folded"}), with({"--format", "json"})});
+        // The json report counts the letter pairs too; the yardstick last,
+        // for the letter modes against it as well.
+        const std::vector<std::vector<Run>> turns = InTurn(3, {with({"--letters", "az"}),
+                                                               with({"--letters", "all"}),
+                                                               with({"--letters", "folded"}),
+                                                               with({"--format", "json"}),
+                                                               {BYTE_HISTOGRAM, path.string()}});
+        std::vector<Compared> runs;
+        for (const std::vector<Run>& own : turns) {
+            runs.push_back(Against(own, turns[0]));
+        }
         std::printf(
             "200 MiB French, --letters az %.3fs (peak %.1f MiB): --letters all %.2fx (peak "
             "%.1f MiB) --letters folded %.2fx (peak %.1f MiB) --format json %.2fx (peak %.1f "
@@ -354,6 +370,12 @@ int main(int argc, char* argv[]) {
             runs[0].median.seconds, runs[0].median.peakMebibytes, runs[1].ratio,
             runs[1].median.peakMebibytes, runs[2].ratio, runs[2].median.peakMebibytes,
             runs[3].ratio, runs[3].median.peakMebibytes);
+        const std::vector<Run>& yardstick = turns[4];
+        std::printf(
+            "200 MiB French against the yardstick %.3fs: --letters az %.2fx, all %.2fx, "
+            "folded %.2fx\n",
+            Against(yardstick, yardstick).median.seconds, Against(turns[0], yardstick).ratio,
+            Against(turns[1], yardstick).ratio, Against(turns[2], yardstick).ratio);
         fs::remove(path);
     }
 

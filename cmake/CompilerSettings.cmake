@@ -19,3 +19,13 @@ if(TALLYWICK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# ThreadSanitizer keeps its own shadow memory and cannot share a process with
+# AddressSanitizer.
+if(TALLYWICK_SANITIZE_THREADS)
+    if(TALLYWICK_SANITIZE)
+        message(FATAL_ERROR "TALLYWICK_SANITIZE and TALLYWICK_SANITIZE_THREADS exclude each other")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
