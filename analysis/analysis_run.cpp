@@ -1,8 +1,13 @@
 #include "analysis/analysis_run.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "analysis/analysis_report.h"
 #include "analysis/letter_tally.h"
 #include "analysis/number_text.h"
+#include "import/failed_input.h"
+#include "import/text_in_memory.h"
 
 namespace tallywick {
 
@@ -28,9 +33,28 @@ void RunAnalysis(WindowOperations& windows) {
     }
 
     windows.SetProgressRange(0.0f, static_cast<float>(length));
-    const LetterCounts counts = TallyLetters(text, [&windows](std::int32_t done) {
-        windows.SetProgressValue(static_cast<float>(done));
-    });
+    // On every core; the bar still moves one character at a time, as far as
+    // all threads together have counted.
+    std::int32_t shown = 0;
+    const auto showUpTo = [&](std::uint64_t done) {
+        const auto upTo = static_cast<std::int32_t>(std::min<std::uint64_t>(done, length));
+        while (shown < upTo) {
+            windows.SetProgressValue(static_cast<float>(++shown));
+        }
+    };
+    std::uint64_t unitsDone = 0;
+    TextCounts counted;
+    try {
+        counted = CountTextInMemory(text, std::max(1u, std::thread::hardware_concurrency()),
+                                    [&](std::uint64_t units) { showUpTo(unitsDone += units); });
+    } catch (const FailedInput& failed) {
+        failed.RethrowFailure();  // a failure of the windows, as it was raised
+    }
+    showUpTo(static_cast<std::uint64_t>(length));
+    LetterCounts counts;
+    for (int index = 1; index <= kMiscIndex; ++index) {
+        counts[index] = static_cast<std::int32_t>(counted.letters[index]);
+    }
     const std::int32_t letterTotal = LetterTotal(length, counts);
 
     windows.SetClipboardText(BuildAnalysisReport(counts, letterTotal));

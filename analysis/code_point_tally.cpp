@@ -32,11 +32,11 @@ void CodePointTally::AddSlowly(char32_t code) {
 }
 
 bool CodePointTally::IsBoundary(char32_t code) {
-    std::uint8_t& known = boundaryKnown_[code];
+    std::uint8_t& known = code < kNear ? nearBoundary_[code] : boundaryKnown_[code];
     if (known == 0) {
-        known = IsNormalizationBoundary(code) ? 1 : 2;
+        known = IsNormalizationBoundary(code) ? kBoundary : 2;
     }
-    return known == 1;
+    return known == kBoundary;
 }
 
 void CodePointTally::Normalise() {
@@ -75,6 +75,11 @@ CodePointCounts CodePointTally::Finish() {
     const std::array<std::int64_t, 0x80> ascii = AsciiFed();
     for (char32_t code = 0; code < 0x80; ++code) {
         counts_.Add(code, ascii[code]);
+    }
+    for (char32_t code = 0x80; code < kNear; ++code) {
+        if (nearFed_[code] != 0) {
+            counts_.Add(code, nearFed_[code]);
+        }
     }
     return std::move(counts_);
 }

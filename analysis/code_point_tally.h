@@ -77,12 +77,20 @@ class CodePointTally {
 public:
     // The next code point of the text.
     void Add(char32_t code) {
-        if (code < 0x80 && pending_.empty()) {  // nearly every character of most texts
-            ++asciiFed_[0][code];
-            lastBoundary_ = code;
-        } else {
-            AddSlowly(code);
+        if (pending_.empty()) {
+            if (code < 0x80) {  // nearly every character of most texts
+                ++asciiFed_[0][code];
+                lastBoundary_ = code;
+                return;
+            }
+            if (code < kNear && nearBoundary_[code] == kBoundary) {
+                ++nearFed_[code];
+                ++otherFed_;
+                lastBoundary_ = code;
+                return;
+            }
         }
+        AddSlowly(code);
     }
 
     // A run of ASCII characters, at less cost than one at a time.
@@ -143,7 +151,14 @@ private:
     char32_t lastBoundary_ = kNone;
     // What IsNormalizationBoundary said of each character seen so far: 0
     // not yet asked, 1 yes, 2 no.
+    static constexpr std::uint8_t kBoundary = 1;
     CodePointTable<std::uint8_t> boundaryKnown_;
+    // The letters of two UTF-8 bytes (accented Latin, Greek, Cyrillic,
+    // Hebrew, Arabic) counted where they stand, without a look-up in pages:
+    // what was said of each, and those counted so.
+    static constexpr char32_t kNear = 0x800;
+    std::array<std::uint8_t, kNear> nearBoundary_{};
+    std::array<std::int64_t, kNear> nearFed_{};
     std::u32string normalised_;
 };
 

@@ -11,6 +11,7 @@
 #include "cli/progress_line.h"
 #include "cli/report_output.h"
 #include "cli/terminal.h"
+#include "analysis/language_verdict.h"
 #include "import/count_engine.h"
 #include "import/text_file_input.h"
 
@@ -45,11 +46,27 @@ CountedText CountNamedInputs(const std::vector<std::string>& names, CountRequest
         request.jobs = 1;
     }
     ProgressLine progress(IsTerminal(stderr) && !typed ? stderr : nullptr, TotalBytes(inputs));
-    return CountInputs(inputs, request, OpenSource,
-                       [&progress](std::uint64_t bytes) { progress.AddBytesRead(bytes); });
+    return ReportFigures(CountInputs(inputs, request, OpenSource,
+                                     [&progress](std::uint64_t bytes) {
+                                         progress.AddBytesRead(bytes);
+                                     }),
+                         request.mode);
 }
 
 }  // namespace
+
+CountedText ReportFigures(const TextCounts& counts, LetterMode mode) {
+    CountedText counted;
+    counted.mode = mode;
+    counted.characters = counts.characters;
+    counted.pairs = counts.pairs;
+    counted.counts.basic = counts.letters;
+    if (mode != LetterMode::AToZ) {
+        // Judged as it is counted: Turkish text is paired by its own case.
+        counted.counts = CountAndJudge(counts.codePoints, mode).counts;
+    }
+    return counted;
+}
 
 int RunReport(const CommandLine& command) {
     UseBinaryMode(stdin);

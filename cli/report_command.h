@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cli/command_line.h"
+#include "cli/report_output.h"
+#include "import/count_engine.h"
 
 namespace tallywick::cli {
 
@@ -9,5 +11,8 @@ namespace tallywick::cli {
 // report cannot be written, 2 when an input cannot be read or memory runs
 // out (and then no report at all, since a partial count would mislead).
 int RunReport(const CommandLine& command);
+
+// The figures of the report, of counts counted as `mode`.
+CountedText ReportFigures(const TextCounts& counts, LetterMode mode);
 
 }  // namespace tallywick::cli

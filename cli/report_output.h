@@ -10,9 +10,18 @@
 #include "analysis/alphabet_counts.h"
 #include "analysis/letter_pairs.h"
 #include "cli/command_line.h"
-#include "import/count_engine.h"
 
 namespace tallywick::cli {
+
+// What the inputs gave, counted the way asked for.
+struct CountedText {
+    AlphabetCounts counts;
+    // The characters of the text as read, whatever counts as a letter.
+    std::int64_t characters = 0;
+    LetterMode mode = LetterMode::AToZ;
+    // Letter pairs, counted for the json report alone.
+    PairCounts pairs{};
+};
 
 // The version of the json report's members, its first member
 // "tallywickReport": reports of one version add up (report_sum.h).

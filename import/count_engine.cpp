@@ -11,7 +11,6 @@
 #include <thread>
 #include <variant>
 
-#include "analysis/language_verdict.h"
 #include "analysis/letter_tally.h"
 #include "import/failed_input.h"
 #include "import/tally_sinks.h"
@@ -21,26 +20,8 @@ namespace tallywick {
 namespace {
 
 // What all inputs gave, added up as each is done.
-struct Totals {
+struct Totals : TextCounts {
     std::mutex mutex;
-    LetterCounts64 letters{};
-    CodePointCounts codePoints;
-    std::int64_t characters = 0;
-    PairCounts pairs{};
-
-    CountedText Counted(LetterMode mode) const {
-        CountedText counted;
-        counted.mode = mode;
-        counted.pairs = pairs;
-        if (mode == LetterMode::AToZ) {
-            counted.counts.basic = letters;
-            counted.characters = LetterTotal(letters) + letters[kMiscIndex];
-        } else {
-            counted.counts = CountAndJudge(codePoints, mode).counts;
-            counted.characters = characters;
-        }
-        return counted;
-    }
 };
 
 // The tallies of an input, or of a part of one, as the report asks for them:
@@ -92,8 +73,8 @@ private:
             tally.template Get<LetterSink>().AddCountsTo(totals.letters, text.characters);
         } else {
             totals.codePoints.Add(codePoints);
-            totals.characters += text.characters;
         }
+        totals.characters += text.characters;
         if constexpr (Tally::template kHas<PairSink>) {
             const PairCounts pairs = tally.template Get<PairSink>().Counts();
             for (std::size_t index = 0; index < pairs.size(); ++index) {
@@ -270,7 +251,7 @@ public:
         }
     }
 
-    CountedText Run() {
+    TextCounts Run() {
         const auto threads = static_cast<unsigned>(
             std::min<std::size_t>(std::max(1u, request_.jobs), work_.size()));
         if (threads <= 1) {
@@ -282,7 +263,7 @@ public:
         if (failure_) {
             std::rethrow_exception(failure_);
         }
-        return totals_.Counted(request_.mode);
+        return std::move(totals_);
     }
 
 private:
@@ -295,32 +276,46 @@ private:
     // others.
     void RunOnThreads(unsigned count) {
         std::vector<std::thread> threads;
-        std::exception_ptr notStarted;
+        // Threads that would not start, or a failure of whoever is told.
+        std::exception_ptr stoppedBy;
         try {
             for (unsigned thread = 0; thread < count; ++thread) {
                 threads.emplace_back([this] { Work(); });
             }
         } catch (const std::system_error& error) {
             stopped_ = true;
-            notStarted = std::make_exception_ptr(std::runtime_error(
+            stoppedBy = std::make_exception_ptr(std::runtime_error(
                 "cannot start " + std::to_string(count) + " threads to count on (" +
                 error.what() + "); --jobs 1 counts on one"));
         }
         const auto started = static_cast<unsigned>(threads.size());
         std::uint64_t shown = 0;
-        for (std::unique_lock lock(doneMutex_); !done_.wait_for(
-                 lock, std::chrono::milliseconds(50), [&] { return finishedWorkers_ == started; });) {
+        const auto tell = [&] {
             const std::uint64_t read = bytesReadSoFar_.load();
             bytesRead_(read - shown);
             shown = read;
+        };
+        // Whoever is told may fail: the threads are stopped and waited for
+        // all the same.
+        try {
+            for (std::unique_lock lock(doneMutex_); !done_.wait_for(
+                     lock, std::chrono::milliseconds(50),
+                     [&] { return finishedWorkers_ == started; });) {
+                lock.unlock();
+                tell();
+                lock.lock();
+            }
+        } catch (...) {
+            stopped_ = true;
+            stoppedBy = std::current_exception();
         }
         for (std::thread& thread : threads) {
             thread.join();
         }
-        bytesRead_(bytesReadSoFar_.load() - shown);
-        if (notStarted) {
-            std::rethrow_exception(notStarted);
+        if (stoppedBy) {
+            std::rethrow_exception(stoppedBy);
         }
+        tell();
     }
 
     void Work() {
@@ -423,7 +418,7 @@ private:
             const std::size_t wanted = static_cast<std::size_t>(
                 std::min<std::uint64_t>(buffer.size(), parts[part].end - at));
             const std::size_t read = readAt(buffer.data(), wanted, at);
-            if (read == 0) {
+            if (read == 0 || stopped_.load()) {
                 break;
             }
             tally.Add(std::string_view(buffer.data(), read));
@@ -463,7 +458,7 @@ void InputSource::MoveTo(std::uint64_t) {
     throw std::logic_error("positioned read of an input that is no regular file");
 }
 
-CountedText CountInputs(const std::vector<CountInput>& inputs, const CountRequest& request,
+TextCounts CountInputs(const std::vector<CountInput>& inputs, const CountRequest& request,
                         const OpenInput& open, const BytesRead& bytesRead) {
     Count count(inputs, request, open, bytesRead);
     return count.Run();

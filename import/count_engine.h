@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "analysis/alphabet_counts.h"
+#include "analysis/code_point_tally.h"
+#include "analysis/letter_counts.h"
 #include "analysis/letter_pairs.h"
 #include "import/file_parts.h"
 
@@ -65,13 +67,15 @@ struct CountRequest {
     std::uint64_t smallestPart = std::uint64_t{4} << 20;
 };
 
-// What all inputs gave, counted the way asked for.
-struct CountedText {
-    AlphabetCounts counts;
+// What all inputs gave together.
+struct TextCounts {
+    // The letters A-Z and misc, counting A-Z alone.
+    LetterCounts64 letters{};
+    // Every character in normal form, counting beyond A-Z.
+    CodePointCounts codePoints;
     // The characters of the text as read, whatever counts as a letter.
     std::int64_t characters = 0;
-    LetterMode mode = LetterMode::AToZ;
-    // Letter pairs, counted for the json report alone.
+    // Letter pairs, where asked for.
     PairCounts pairs{};
 };
 
@@ -81,7 +85,7 @@ using BytesRead = std::function<void(std::uint64_t)>;
 // Counts every input. A failure to read is raised as a FailedInput for the
 // first input, in their order, that failed; threads that cannot all start
 // are ended and that is raised.
-CountedText CountInputs(const std::vector<CountInput>& inputs, const CountRequest& request,
+TextCounts CountInputs(const std::vector<CountInput>& inputs, const CountRequest& request,
                         const OpenInput& open, const BytesRead& bytesRead);
 
 // The size of the pieces inputs are read in: large enough that a read costs

@@ -195,8 +195,12 @@ private:
             always += two + three;
             alwaysBytes += 2 * two + 3 * three;
             highBytes_ += std::popcount(classes.leads | classes.continuations);
-            for (std::uint64_t leads = classes.leads & ~twoBytes & ~threeBytes; leads != 0;
-                 leads &= leads - 1) {
+            // A lead byte that no continuation byte follows within the block
+            // starts no sequence: a stray, which needs no look.
+            const std::uint64_t strays =
+                classes.leads & ~(classes.continuations >> 1) & ~(std::uint64_t{1} << 63);
+            for (std::uint64_t leads = classes.leads & ~twoBytes & ~threeBytes & ~strays;
+                 leads != 0; leads &= leads - 1) {
                 AtLeadByte(cursor + std::countr_zero(leads), piece);
             }
         }
@@ -380,9 +384,14 @@ private:
         const std::size_t whole = bytes.size() / 2;
         const std::size_t start = units_.size();
         units_.resize(start + whole);
-        for (std::size_t k = 0; k < whole; ++k) {
-            units_[start + k] = unitOf(static_cast<std::uint8_t>(bytes[2 * k]),
-                                       static_cast<std::uint8_t>(bytes[2 * k + 1]));
+        if (bigEndian == (std::endian::native == std::endian::big)) {
+            // The machine's own order, as a text in memory is handed over.
+            std::memcpy(units_.data() + start, bytes.data(), 2 * whole);
+        } else {
+            for (std::size_t k = 0; k < whole; ++k) {
+                units_[start + k] = unitOf(static_cast<std::uint8_t>(bytes[2 * k]),
+                                           static_cast<std::uint8_t>(bytes[2 * k + 1]));
+            }
         }
         if (bytes.size() % 2 != 0) {
             oddByte_ = static_cast<std::uint8_t>(bytes.back());

@@ -7,6 +7,7 @@
 
 #include "cli/checked_inputs.h"
 #include "cli/input_names.h"
+#include "cli/report_command.h"
 #include "cli/report_output.h"
 #include "import/failed_input.h"
 #include "tests/cli/program_run.h"
@@ -68,7 +69,8 @@ TEST_P(ParallelReport, EqualsTheOneJobReport) {
             request.countPairs = true;
             request.jobs = jobs;
             request.smallestPart = 1;
-            const CountedText counted = CountInputs(inputs, request, OpenFile, NoProgress);
+            const CountedText counted =
+                ReportFigures(CountInputs(inputs, request, OpenFile, NoProgress), mode);
             EXPECT_EQ(JsonReport(counted), oneJob.out) << jobs << " jobs, " << LetterModeName(mode);
         }
     }
