@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "analysis/letter_tally.h"
 #include "import/encoding_vote.h"
+#include "import/utf16_surrogates.h"
 #include "import/utf8_reading.h"
 
 namespace tallywick {
