@@ -8,8 +8,8 @@
 #include "analysis/csv_report.h"
 #include "analysis/letter_tally.h"
 #include "analysis/number_text.h"
+#include "analysis/script_shares.h"
 #include "analysis/unicode_letters.h"
-#include "analysis/unicode_scripts.h"
 #include "cli/terminal.h"
 
 namespace tallywick::cli {
