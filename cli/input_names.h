@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/report_output.h"
+#include "cli/terminal.h"
 #include "import/text_file_input.h"
 
 namespace tallywick::cli {

@@ -10,13 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/failure.h"
-#include "analysis/language_verdict.h"
 #include "analysis/letter_tally.h"
-#include "cli/input_names.h"
 #include "cli/json_reader.h"
 #include "import/text_decoding.h"
-#include "import/text_file_input.h"
 #include "import/utf8_sequence.h"
 #include "import/wtf8.h"
 
@@ -162,17 +158,6 @@ void ReadPairs(const JsonValue& report, CountedText& text) {
     }
 }
 
-// The text of a named input, whole.
-std::string ContentsOf(const std::string& name) {
-    ShellInput input = OpenNamedInput(name);
-    std::string contents;
-    char buffer[1 << 16];
-    while (const std::size_t read = input.Read(buffer, sizeof buffer)) {
-        contents.append(buffer, read);
-    }
-    return contents;
-}
-
 CountedText ReportOf(const JsonValue& report) {
     if (!std::holds_alternative<JsonMembers>(report.value)) {
         throw ReportRefused("the JSON is no object, so no report");
@@ -288,36 +273,6 @@ void AddReport(CountedText& total, const CountedText& report) {
     for (std::size_t index = 0; index < total.pairs.size(); ++index) {
         total.pairs[index] = Sum(total.pairs[index], report.pairs[index]);
     }
-}
-
-int RunSum(const CommandLine& command) {
-    std::string current;
-    // A refused report says why; a failure to read it is told as the
-    // report's inputs are.
-    const auto describe = [](const std::exception& exception) {
-        return dynamic_cast<const ReportRefused*>(&exception) != nullptr
-                   ? std::string(exception.what())
-                   : FailureText(exception);
-    };
-    return WriteOrTell(
-        current,
-        [&] {
-            std::optional<CountedText> total;
-            for (const std::string& name : command.files) {
-                current = name;
-                for (CountedText& report : ReadJsonReports(ContentsOf(name))) {
-                    if (total) {
-                        AddReport(*total, report);
-                    } else {
-                        total = std::move(report);
-                    }
-                }
-            }
-            // Paired as one run over all their texts would pair them.
-            total->counts = JudgeInItsCase(total->counts, total->mode).counts;
-            return Report(*total, command.format);
-        },
-        describe);
 }
 
 }  // namespace tallywick::cli

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_line.h"
 #include "cli/report_output.h"
 
 namespace tallywick::cli {
@@ -29,11 +28,5 @@ std::vector<CountedText> ReadJsonReports(std::string_view bytes);
 // Adds report to total, the sum of the reports before it. Throws
 // ReportRefused where their ways of counting differ or a sum passes 64 bits.
 void AddReport(CountedText& total, const CountedText& report);
-
-// `tallywick --sum`: reads every named report ("-": standard input), adds
-// them and writes the total in the format asked for. Any report that cannot
-// be read or added is told with its name and the reason, and then nothing
-// is written: exit status 2.
-int RunSum(const CommandLine& command);
 
 }  // namespace tallywick::cli

@@ -1,0 +1,60 @@
+#include "cli/sum_command.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "analysis/language_verdict.h"
+#include "cli/input_names.h"
+#include "cli/report_sum.h"
+#include "import/text_file_input.h"
+
+namespace tallywick::cli {
+
+namespace {
+
+// The text of a named input, whole.
+std::string ContentsOf(const std::string& name) {
+    ShellInput input = OpenNamedInput(name);
+    std::string contents;
+    char buffer[1 << 16];
+    while (const std::size_t read = input.Read(buffer, sizeof buffer)) {
+        contents.append(buffer, read);
+    }
+    return contents;
+}
+
+}  // namespace
+
+int RunSum(const CommandLine& command) {
+    std::string current;
+    // A refused report says why; a failure to read it is told as the
+    // report's inputs are.
+    const auto describe = [](const std::exception& exception) {
+        return dynamic_cast<const ReportRefused*>(&exception) != nullptr
+                   ? std::string(exception.what())
+                   : FailureText(exception);
+    };
+    return WriteOrTell(
+        current,
+        [&] {
+            std::optional<CountedText> total;
+            for (const std::string& name : command.files) {
+                current = name;
+                for (CountedText& report : ReadJsonReports(ContentsOf(name))) {
+                    if (total) {
+                        AddReport(*total, report);
+                    } else {
+                        total = std::move(report);
+                    }
+                }
+            }
+            // Paired as one run over all their texts would pair them.
+            total->counts = JudgeInItsCase(total->counts, total->mode).counts;
+            return Report(*total, command.format);
+        },
+        describe);
+}
+
+}  // namespace tallywick::cli
