@@ -1,8 +1,7 @@
 #include "analysis/failure.h"
 
+#include <charconv>
 #include <new>
-
-#include "analysis/number_text.h"
 
 namespace tallywick {
 
@@ -17,7 +16,13 @@ Failure AsFailure(const std::exception& exception) {
 }
 
 std::string FailureTitle(const Failure& failure) {
-    return "Error" + NumberText(std::int64_t{failure.Number()}) + " occured";
+    // The number as NumberText writes it, a blank before 0 or more; written
+    // here so that the failure table needs nothing above it.
+    const int number = failure.Number();
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    return std::string("Error") + (number < 0 ? "" : " ") + std::string(digits, written.ptr) +
+           " occured";
 }
 
 }  // namespace tallywick

@@ -11,7 +11,7 @@
 #include "analysis/alphabet_counts.h"
 #include "analysis/code_point_tally.h"
 #include "analysis/language_comparison.h"
-#include "analysis/unicode_scripts.h"
+#include "analysis/script_shares.h"
 
 namespace tallywick {
 

@@ -1,9 +1,8 @@
 #include "analysis/unicode_scripts.h"
 
 #include <algorithm>
-#include <map>
-
-#include "analysis/letter_tally.h"
+#include <cstdint>
+#include <iterator>
 
 namespace tallywick {
 
@@ -27,24 +26,6 @@ std::string_view ScriptOf(char32_t letter) {
         return "Common";
     }
     return kScriptNames[(found - 1)->script];
-}
-
-std::vector<ScriptShare> ScriptsOf(const AlphabetCounts& counts) {
-    std::map<std::string_view, std::int64_t> letters;
-    if (const std::int64_t latin = LetterTotal(counts.basic); latin > 0) {
-        letters["Latin"] = latin;
-    }
-    for (const OtherLetter& other : counts.others) {
-        letters[ScriptOf(other.letter)] += other.count;
-    }
-    std::vector<ScriptShare> scripts;
-    for (const auto& [script, count] : letters) {
-        scripts.push_back({script, count});
-    }
-    std::stable_sort(
-        scripts.begin(), scripts.end(),
-        [](const ScriptShare& a, const ScriptShare& b) { return a.letters > b.letters; });
-    return scripts;
 }
 
 }  // namespace tallywick

@@ -8,7 +8,7 @@
 #include "cli/help_text.h"
 #include "cli/report_command.h"
 #include "cli/report_output.h"
-#include "cli/report_sum.h"
+#include "cli/sum_command.h"
 #include "cli/terminal.h"
 #include "cli/utf8_arguments.h"
 #include "cli/wildcards.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/windowed_program_start.h"
-#include "cli/report_output.h"
+#include "cli/terminal.h"
 
 namespace tallywick {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/windowed_program_start.h"
-#include "cli/report_output.h"
+#include "cli/terminal.h"
 #include "cli/windows_text.h"
 
 namespace tallywick {

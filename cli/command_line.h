@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "analysis/alphabet_counts.h"
+#include "cli/report_output.h"
 
 namespace tallywick::cli {
 
 enum class Action { OpenWindow, Report, Sum, Help, Version, UsageError };
-enum class ReportFormat { Text, Json, Csv };
 
 inline constexpr const char* kStandardInputName = "-";
 

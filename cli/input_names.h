@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "cli/command_line.h"
-#include "cli/report_output.h"
+#include "cli/terminal.h"
 #include "import/failed_input.h"
+#include "import/one_line.h"
 #include "import/text_file_input.h"
 
 namespace tallywick::cli {
@@ -19,10 +20,6 @@ inline bool IsStandardInput(const std::string& name) { return name == kStandardI
 // The input of that name, "-" being standard input; raises as ShellInput
 // does.
 ShellInput OpenNamedInput(const std::string& name);
-
-// Text as one line of a message, whatever bytes it holds: a name, or a key
-// read from a report.
-std::string OneLine(std::string_view text);
 
 // A name as OneLine writes it; "-" is "standard input".
 std::string OneLineName(const std::string& name);

@@ -1,16 +1,12 @@
 #include "cli/report_output.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "analysis/analysis_report.h"
 #include "analysis/cipher_clues.h"
 #include "analysis/csv_report.h"
 #include "analysis/letter_tally.h"
 #include "analysis/number_text.h"
+#include "analysis/script_shares.h"
 #include "analysis/unicode_letters.h"
-#include "analysis/unicode_scripts.h"
-#include "cli/terminal.h"
 
 namespace tallywick::cli {
 
@@ -88,20 +84,6 @@ std::string CipherClueMembers(const CountedText& text) {
     return members + ",\n  \"pairs\": " + PairObject(text.pairs) + "\n";
 }
 
-// Writes text whole, through the console's own write where the stream is a
-// Windows console; gives the system's reason when that fails.
-std::optional<std::string> Write(std::FILE* stream, std::string_view text) {
-    UseBinaryMode(stream);
-    if (IsConsole(stream)) {
-        return WriteToConsole(stream, text);
-    }
-    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
-        std::fflush(stream) != 0) {
-        return std::strerror(errno);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string TextReport(const CountedText& text) {
@@ -164,14 +146,6 @@ std::string Report(const CountedText& text, ReportFormat format) {
             break;
     }
     return TextReport(text);
-}
-
-bool WriteAll(std::FILE* stream, const std::string& text) {
-    if (const std::optional<std::string> failure = Write(stream, text)) {
-        Write(stderr, "tallywick: write error: " + *failure + "\n");
-        return false;
-    }
-    return true;
 }
 
 }  // namespace tallywick::cli

@@ -1,17 +1,17 @@
 #pragma once
 
-// The report of a count as the command line writes it, and the writing of
-// everything the command line writes.
+// The report of a count as the command line writes it.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "analysis/alphabet_counts.h"
 #include "analysis/letter_pairs.h"
-#include "cli/command_line.h"
 
 namespace tallywick::cli {
+
+// The formats of a report; the command line names them with --format.
+enum class ReportFormat { Text, Json, Csv };
 
 // What the inputs gave, counted the way asked for.
 struct CountedText {
@@ -43,10 +43,5 @@ std::string JsonReport(const CountedText& text);
 
 // The report in the format asked for; csv is CsvReport's table.
 std::string Report(const CountedText& text, ReportFormat format);
-
-// Writes text to stream, with no line end translation, and flushes it. When
-// that fails, says so on standard error with the system's reason,
-// "tallywick: write error: No space left on device", and gives false.
-bool WriteAll(std::FILE* stream, const std::string& text);
 
 }  // namespace tallywick::cli

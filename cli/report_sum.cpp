@@ -11,13 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/failure.h"
 #include "analysis/language_verdict.h"
 #include "analysis/letter_tally.h"
-#include "cli/input_names.h"
 #include "cli/json_reader.h"
+#include "import/one_line.h"
 #include "import/text_decoding.h"
-#include "import/text_file_input.h"
 #include "import/utf8_sequence.h"
 #include "import/wtf8.h"
 
@@ -196,17 +194,6 @@ void ReadPairs(const JsonValue& report, CountedText& text) {
     }
 }
 
-// The text of a named input, whole.
-std::string ContentsOf(const std::string& name) {
-    ShellInput input = OpenNamedInput(name);
-    std::string contents;
-    char buffer[1 << 16];
-    while (const std::size_t read = input.Read(buffer, sizeof buffer)) {
-        contents.append(buffer, read);
-    }
-    return contents;
-}
-
 CountedText ReportOf(const JsonValue& report) {
     if (!std::holds_alternative<JsonMembers>(report.value)) {
         throw ReportRefused("the JSON is no object, so no report");
@@ -349,25 +336,6 @@ void AddReports(std::optional<CountedText>& total, std::string_view bytes) {
 std::string SumReport(CountedText total, ReportFormat format) {
     total.counts = JudgeInItsCase(total.counts, total.mode).counts;
     return Report(total, format);
-}
-
-int RunSum(const CommandLine& command) {
-    // A refused report says why; a failure to read it is told as the
-    // report's inputs are.
-    const auto describe = [](const std::exception& exception) {
-        return dynamic_cast<const ReportRefused*>(&exception) != nullptr
-                   ? std::string(exception.what())
-                   : FailureText(exception);
-    };
-    return WriteOrTell(
-        [&] {
-            std::optional<CountedText> total;
-            for (const std::string& name : command.files) {
-                OnInput(name, [&] { AddReports(total, ContentsOf(name)); });
-            }
-            return SumReport(*std::move(total), command.format);
-        },
-        describe);
 }
 
 }  // namespace tallywick::cli

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_line.h"
 #include "cli/report_output.h"
 
 namespace tallywick::cli {
@@ -39,11 +38,5 @@ void AddReports(std::optional<CountedText>& total, std::string_view bytes);
 // The total of reports in the format asked for, its letters paired by case
 // as one run over all their texts would pair them.
 std::string SumReport(CountedText total, ReportFormat format);
-
-// `tallywick --sum`: reads every named report ("-": standard input), adds
-// them and writes the total in the format asked for. Any report that cannot
-// be read or added is told with its name and the reason, and then nothing
-// is written: exit status 2.
-int RunSum(const CommandLine& command);
 
 }  // namespace tallywick::cli

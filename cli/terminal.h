@@ -41,4 +41,10 @@ void UseTheStartingConsole();
 // everywhere else gives false, and the text is to be written.
 bool ShownInMessageBox(std::FILE* stream, const std::string& text);
 
+// Writes text to stream, with no line end translation, and flushes it. When
+// that fails, says so on standard error with the system's reason,
+// "tallywick: write error: No space left on device", and gives false. The
+// same on every system, on top of the questions above (terminal.cpp).
+bool WriteAll(std::FILE* stream, const std::string& text);
+
 }  // namespace tallywick::cli

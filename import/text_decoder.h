@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/letter_tally.h"
+#include "import/utf16_surrogates.h"
 #include "import/byte_order_mark_reader.h"
 #include "import/encoding_vote.h"
 #include "import/text_decoding.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "analysis/letter_tally.h"
 #include "import/text_decoder.h"
+#include "import/utf16_surrogates.h"
 
 namespace tallywick {
 

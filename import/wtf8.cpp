@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "analysis/letter_tally.h"
+#include "import/utf16_surrogates.h"
 #include "import/utf8_sequence.h"
 
 namespace tallywick {
