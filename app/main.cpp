@@ -6,12 +6,12 @@
 
 #include "cli/command_line.h"
 #include "cli/help_text.h"
+#include "cli/platform/terminal.h"
+#include "cli/platform/utf8_arguments.h"
+#include "cli/platform/wildcards.h"
 #include "cli/report_command.h"
-#include "cli/report_output.h"
 #include "cli/sum_command.h"
-#include "cli/terminal.h"
-#include "cli/utf8_arguments.h"
-#include "cli/wildcards.h"
+#include "report/report_output.h"
 
 #ifdef TALLYWICK_HAS_WINDOWS
 #include "app/window_program.h"

@@ -8,9 +8,9 @@
 #include "app/display_check.h"
 #include "app/dpi_awareness.h"
 #include "app/toolkit_start_guard.h"
-#include "import/text_file_input.h"
-#include "ui/input_window.h"
-#include "ui/pictures.h"
+#include "files/text_file_input.h"
+#include "ui/main/input_window.h"
+#include "ui/toolkit/pictures.h"
 
 namespace tallywick {
 

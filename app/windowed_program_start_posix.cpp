@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/windowed_program_start.h"
-#include "cli/terminal.h"
+#include "cli/platform/terminal.h"
 
 namespace tallywick {
 

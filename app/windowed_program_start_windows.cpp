@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/windowed_program_start.h"
-#include "cli/terminal.h"
-#include "cli/windows_text.h"
+#include "cli/platform/terminal.h"
+#include "cli/platform/windows_text.h"
 
 namespace tallywick {
 

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_run.h"
 #include "bench/fresh_process.h"
 #include "bench/generated_text.h"
+#include "commands/analysis_run.h"
 
 #ifdef TALLYWICK_BENCH_WINDOWS
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/input_window.h"
-#include "ui/message_box.h"
+#include "ui/main/input_window.h"
+#include "ui/toolkit/message_box.h"
 #endif
 
 namespace {

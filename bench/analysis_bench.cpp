@@ -5,9 +5,9 @@
 
 #include <numeric>
 
-#include "analysis/analysis_run.h"
-#include "analysis/letter_tally.h"
 #include "bench/generated_text.h"
+#include "commands/analysis_run.h"
+#include "counting/letter_tally.h"
 
 namespace tallywick {
 namespace {

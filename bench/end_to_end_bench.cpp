@@ -16,10 +16,10 @@
 
 #include "bench/fresh_process.h"
 #include "bench/generated_file.h"
-#include "import/text_file_input.h"
-#include "ui/input_window.h"
-#include "ui/message_box.h"
-#include "ui/open_file_dialog.h"
+#include "files/text_file_input.h"
+#include "ui/main/input_window.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/open_file_dialog.h"
 
 namespace {
 

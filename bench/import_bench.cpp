@@ -11,7 +11,7 @@
 
 #include "bench/fresh_process.h"
 #include "bench/generated_file.h"
-#include "import/text_file_input.h"
+#include "files/text_file_input.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "ui/progress_throttle.h"
+#include "ui/toolkit/progress_throttle.h"
 
 namespace {
 

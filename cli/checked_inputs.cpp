@@ -1,8 +1,8 @@
 #include "cli/checked_inputs.h"
 
 #include "cli/input_names.h"
-#include "import/failed_input.h"
-#include "import/text_file_input.h"
+#include "files/text_file_input.h"
+#include "text/failed_input.h"
 
 namespace tallywick::cli {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "import/count_engine.h"
+#include "counting/count_engine.h"
 
 namespace tallywick::cli {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/alphabet_counts.h"
-#include "cli/report_output.h"
+#include "counting/alphabet_counts.h"
+#include "report/report_output.h"
 
 namespace tallywick::cli {
 

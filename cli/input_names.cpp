@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "analysis/failure.h"
-#include "import/text_file_input.h"
+#include "files/text_file_input.h"
+#include "text/failure.h"
 
 namespace tallywick::cli {
 

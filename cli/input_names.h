@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "cli/command_line.h"
-#include "cli/terminal.h"
-#include "import/failed_input.h"
-#include "import/one_line.h"
-#include "import/text_file_input.h"
+#include "cli/platform/terminal.h"
+#include "files/text_file_input.h"
+#include "text/failed_input.h"
+#include "text/one_line.h"
 
 namespace tallywick::cli {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/terminal.h"
+#include "cli/platform/terminal.h"
 
 namespace tallywick::cli {
 

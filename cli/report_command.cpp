@@ -8,15 +8,15 @@
 
 #include "cli/checked_inputs.h"
 #include "cli/input_names.h"
+#include "cli/platform/terminal.h"
 #include "cli/progress_line.h"
-#include "cli/report_output.h"
-#include "cli/terminal.h"
-#include "analysis/language_verdict.h"
-#include "import/count_engine.h"
-#include "import/text_file_input.h"
+#include "counting/count_engine.h"
+#include "files/text_file_input.h"
+#include "languages/language_verdict.h"
+#include "report/report_output.h"
 
 #ifdef _WIN32
-#include "cli/console_input.h"
+#include "cli/platform/console_input.h"
 #endif
 
 namespace tallywick::cli {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/command_line.h"
-#include "cli/report_output.h"
-#include "import/count_engine.h"
+#include "counting/count_engine.h"
+#include "report/report_output.h"
 
 namespace tallywick::cli {
 

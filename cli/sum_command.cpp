@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "cli/input_names.h"
-#include "cli/report_sum.h"
-#include "import/text_file_input.h"
+#include "files/text_file_input.h"
+#include "report/report_sum.h"
 
 namespace tallywick::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // `tallywick --sum`: the reports read from their files and added up
-// (cli/report_sum.h), which knows nothing of files.
+// (report/report_sum.h), which knows nothing of files.
 
 #include "cli/command_line.h"
 

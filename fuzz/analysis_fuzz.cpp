@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analysis_report.h"
-#include "analysis/cipher_clues.h"
-#include "analysis/language_verdict.h"
-#include "analysis/letter_tally.h"
-#include "analysis/number_text.h"
+#include "counting/letter_tally.h"
 #include "fuzz/fuzz_check.h"
+#include "languages/cipher_clues.h"
+#include "languages/language_verdict.h"
+#include "report/analysis_report.h"
+#include "report/number_text.h"
 
 namespace {
 

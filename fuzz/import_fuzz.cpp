@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/alphabet_counts.h"
-#include "analysis/letter_tally.h"
+#include "counting/alphabet_counts.h"
+#include "counting/file_tally.h"
+#include "counting/file_tally.h"
+#include "counting/letter_tally.h"
+#include "files/text_file_input.h"
 #include "fuzz/fuzz_check.h"
-#include "import/file_tally.h"
-#include "import/file_tally.h"
-#include "import/text_decoding.h"
-#include "import/text_file_input.h"
+#include "text/text_decoding.h"
 
 namespace {
 

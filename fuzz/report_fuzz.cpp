@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/report_sum.h"
 #include "fuzz/fuzz_check.h"
+#include "report/report_sum.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "ui/pictures/drawings.h"
+#include "ui/toolkit/pictures/drawings.h"
 
 namespace tallywick::packaging {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/letter_tally.h"
+#include "counting/letter_tally.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/temporary_folder.h"
 

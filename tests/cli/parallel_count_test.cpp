@@ -1,4 +1,4 @@
-#include "import/count_engine.h"
+#include "counting/count_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include "cli/checked_inputs.h"
 #include "cli/input_names.h"
 #include "cli/report_command.h"
-#include "cli/report_output.h"
-#include "import/failed_input.h"
+#include "report/report_output.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/temporary_folder.h"
+#include "text/failed_input.h"
 
 namespace tallywick::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <thread>
 
-#include "cli/terminal.h"
+#include "cli/platform/terminal.h"
 #include "tests/support/named_rows.h"
 
 namespace tallywick::cli {

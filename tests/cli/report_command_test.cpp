@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "analysis/analysis_report.h"
-#include "analysis/letter_tally.h"
+#include "counting/letter_tally.h"
+#include "report/analysis_report.h"
 #include "tests/cli/program_run.h"
 #include "tests/cli/report_lines.h"
 #include "tests/support/named_rows.h"

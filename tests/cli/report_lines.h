@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/analysis_report.h"
-#include "analysis/letter_tally.h"
+#include "counting/letter_tally.h"
+#include "report/analysis_report.h"
 
 namespace tallywick::cli {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_run.h"
-#include "import/text_file_import.h"
+#include "commands/analysis_run.h"
+#include "commands/text_file_import.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/temporary_folder.h"

@@ -1,15 +1,15 @@
-#include "cli/report_sum.h"
+#include "report/report_sum.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "analysis/unicode_letters.h"
-#include "import/wtf8.h"
 #include "tests/cli/program_run.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/temporary_folder.h"
+#include "text/unicode_letters.h"
+#include "text/wtf8.h"
 
 namespace tallywick::cli {
 namespace {

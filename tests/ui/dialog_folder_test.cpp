@@ -1,6 +1,6 @@
 // Which folder the open and save dialogs start in.
 
-#include "ui/dialog_folder.h"
+#include "ui/toolkit/dialog_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "analysis/language_profiles.h"
-#include "analysis/letter_tally.h"
+#include "counting/letter_tally.h"
+#include "languages/language_profiles.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
 #include "ui/letters/letter_chart.h"
 #include "ui/letters/view_choices.h"
-#include "ui/save_file_dialog.h"
+#include "ui/toolkit/save_file_dialog.h"
 
 namespace tallywick::ui {
 namespace {

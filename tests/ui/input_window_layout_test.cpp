@@ -2,7 +2,7 @@
 // adds 120 twips to the width and 510 to the height, and which raises a nested
 // Resize whenever its outer size really changes, as a window system does.
 
-#include "ui/input_window_layout.h"
+#include "ui/main/input_window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/failure.h"
 #include "tests/support/named_rows.h"
+#include "text/failure.h"
 
 namespace tallywick::ui {
 namespace {

@@ -2,10 +2,10 @@
 #include <QClipboard>
 #include <QLabel>
 
-#include "analysis/analysis_report.h"
+#include "report/analysis_report.h"
 #include "tests/ui/window_test.h"
-#include "ui/twips.h"
-#include "ui/window_sizes.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/window_sizes.h"
 
 namespace tallywick::ui {
 namespace {

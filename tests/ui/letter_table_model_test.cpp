@@ -5,8 +5,8 @@
 #include <QSortFilterProxyModel>
 #include <memory>
 
-#include "analysis/letter_tally.h"
-#include "analysis/number_text.h"
+#include "counting/letter_tally.h"
+#include "report/number_text.h"
 #include "tests/support/named_rows.h"
 #include "ui/letters/pair_table_model.h"
 

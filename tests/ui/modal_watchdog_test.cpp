@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "ui/message_box.h"
+#include "ui/toolkit/message_box.h"
 
 namespace tallywick::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/result_window.h"
+#include "ui/main/result_window.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -8,9 +8,9 @@
 #include "tests/support/emulator.h"
 #include "tests/support/named_rows.h"
 #include "tests/ui/window_test.h"
-#include "ui/line_control.h"
-#include "ui/twips.h"
-#include "ui/window_sizes.h"
+#include "ui/toolkit/line_control.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/window_sizes.h"
 
 namespace tallywick::ui {
 namespace {

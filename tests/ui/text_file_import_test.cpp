@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/failure.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
+#include "text/failure.h"
 
 namespace tallywick::ui {
 namespace {

@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/failure.h"
 #include "tests/ui/window_test.h"
-#include "ui/message_box.h"
-#include "ui/open_file_dialog.h"
-#include "ui/progress_throttle.h"
-#include "ui/twips.h"
+#include "text/failure.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/open_file_dialog.h"
+#include "ui/toolkit/progress_throttle.h"
+#include "ui/toolkit/twips.h"
 
 namespace tallywick::ui {
 namespace {

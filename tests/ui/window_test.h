@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/input_window.h"
-#include "ui/message_box.h"
-#include "ui/open_file_dialog.h"
-#include "ui/text_box_text.h"
+#include "ui/main/input_window.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/open_file_dialog.h"
+#include "ui/toolkit/text_box_text.h"
 
 namespace tallywick::ui {
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <optional>
 
-#include "analysis/alphabet_counts.h"
-#include "analysis/language_verdict.h"
-#include "analysis/letter_counts.h"
-#include "analysis/letter_pairs.h"
+#include "counting/alphabet_counts.h"
+#include "counting/letter_counts.h"
+#include "counting/letter_pairs.h"
+#include "languages/language_verdict.h"
 
 namespace tallywick::ui {
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "analysis/cipher_clues.h"
-#include "analysis/letter_counts.h"
-#include "ui/clipboard.h"
-#include "ui/number_strings.h"
+#include "counting/letter_counts.h"
+#include "languages/cipher_clues.h"
+#include "ui/toolkit/clipboard.h"
+#include "ui/toolkit/number_strings.h"
 
 namespace tallywick::ui {
 

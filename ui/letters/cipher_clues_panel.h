@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "analysis/alphabet_counts.h"
-#include "analysis/cipher_clues.h"
-#include "analysis/language_profiles.h"
+#include "counting/alphabet_counts.h"
+#include "languages/cipher_clues.h"
+#include "languages/language_profiles.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
 #include "ui/letters/frequency_table_model.h"
 
-#include "ui/number_strings.h"
+#include "ui/toolkit/number_strings.h"
 
 namespace tallywick::ui {
 

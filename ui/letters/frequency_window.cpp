@@ -15,21 +15,21 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "analysis/cipher_clues.h"
-#include "analysis/language_comparison.h"
-#include "analysis/language_verdict.h"
-#include "analysis/letter_tally.h"
-#include "ui/clipboard.h"
+#include "counting/letter_tally.h"
+#include "languages/cipher_clues.h"
+#include "languages/language_comparison.h"
+#include "languages/language_verdict.h"
 #include "ui/letters/cipher_clues_panel.h"
 #include "ui/letters/letter_chart.h"
 #include "ui/letters/letter_table_model.h"
 #include "ui/letters/pairs_view.h"
 #include "ui/letters/table_text.h"
 #include "ui/letters/view_choices.h"
-#include "ui/message_box.h"
-#include "ui/number_strings.h"
-#include "ui/pictures.h"
-#include "ui/save_file_dialog.h"
+#include "ui/toolkit/clipboard.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/number_strings.h"
+#include "ui/toolkit/pictures.h"
+#include "ui/toolkit/save_file_dialog.h"
 
 namespace tallywick::ui {
 

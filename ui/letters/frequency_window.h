@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "analysis/alphabet_counts.h"
+#include "counting/alphabet_counts.h"
 #include "ui/letters/analysed_letters.h"
 
 class QComboBox;

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/letter_counts.h"
-#include "ui/number_strings.h"
+#include "counting/letter_counts.h"
+#include "ui/toolkit/number_strings.h"
 
 namespace tallywick::ui {
 

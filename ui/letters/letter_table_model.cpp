@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "analysis/letter_tally.h"
-#include "analysis/number_text.h"
+#include "counting/letter_tally.h"
+#include "report/number_text.h"
 
 namespace tallywick::ui {
 

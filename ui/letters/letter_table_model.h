@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "analysis/alphabet_counts.h"
-#include "analysis/language_profiles.h"
+#include "counting/alphabet_counts.h"
+#include "languages/language_profiles.h"
 #include "ui/letters/frequency_table_model.h"
 
 namespace tallywick::ui {

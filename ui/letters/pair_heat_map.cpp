@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/letter_tally.h"
-#include "ui/fitted_font.h"
-#include "ui/number_strings.h"
+#include "counting/letter_tally.h"
+#include "ui/toolkit/fitted_font.h"
+#include "ui/toolkit/number_strings.h"
 
 namespace tallywick::ui {
 

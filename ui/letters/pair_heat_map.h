@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "analysis/letter_pairs.h"
+#include "counting/letter_pairs.h"
 
 namespace tallywick::ui {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "analysis/letter_tally.h"
-#include "analysis/published_pairs.h"
+#include "counting/letter_tally.h"
+#include "languages/published_pairs.h"
 
 namespace tallywick::ui {
 

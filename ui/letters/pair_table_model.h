@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "analysis/letter_pairs.h"
+#include "counting/letter_pairs.h"
 #include "ui/letters/frequency_table_model.h"
 
 namespace tallywick::ui {

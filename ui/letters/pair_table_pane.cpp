@@ -8,9 +8,9 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
-#include "ui/clipboard.h"
 #include "ui/letters/table_text.h"
-#include "ui/number_strings.h"
+#include "ui/toolkit/clipboard.h"
+#include "ui/toolkit/number_strings.h"
 
 namespace tallywick::ui {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSplitter>
 
-#include "analysis/published_pairs.h"
+#include "languages/published_pairs.h"
 #include "ui/letters/pair_heat_map.h"
 #include "ui/letters/pair_table_pane.h"
 

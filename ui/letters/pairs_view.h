@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "analysis/letter_pairs.h"
+#include "counting/letter_pairs.h"
 
 namespace tallywick::ui {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <Qt>
 
-#include "analysis/alphabet_counts.h"
+#include "counting/alphabet_counts.h"
 
 namespace tallywick::ui {
 

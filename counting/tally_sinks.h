@@ -1,0 +1,196 @@
+#pragma once
+
+// The tallies that a decoder (text_decoder.h) feeds: the letters A-Z, the
+// letters of every alphabet, and the pairs of letters A-Z. Each may count a
+// part of a text, the parts merged in any order into the tally of the last.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "counting/code_point_tally.h"
+#include "counting/letter_counts.h"
+#include "counting/letter_pairs.h"
+#include "text/text_decoder.h"
+
+namespace tallywick {
+
+// Only ASCII characters can be letters A-Z: it is enough to tally every byte
+// value of eight-bit text, or the ASCII units of UTF-16, and to be told the
+// characters at the end.
+class LetterSink {
+public:
+    static constexpr bool kTakesBytes = true;
+
+    void Bytes(std::string_view bytes) { TallyCodes(bytes); }
+    void Ascii(std::u16string_view run) { TallyCodes(run); }
+    void Character(char32_t) {}
+
+    void Merge(const LetterSink& other);
+    // Adds the counts of the text, of `characters` characters in all.
+    void AddCountsTo(LetterCounts64& counts, std::int64_t characters) const;
+
+private:
+    // Neighbouring bytes go to different tallies, so that a run of one value
+    // does not wait on its own count.
+    static constexpr std::size_t kTallies = 4;
+
+    template <typename Char>
+    void TallyCodes(std::basic_string_view<Char> codes) {
+        std::size_t at = 0;
+        for (; at + kTallies <= codes.size(); at += kTallies) {
+            for (std::size_t k = 0; k < kTallies; ++k) {
+                ++byteCounts_[k][static_cast<std::uint8_t>(codes[at + k])];
+            }
+        }
+        for (; at < codes.size(); ++at) {
+            ++byteCounts_[0][static_cast<std::uint8_t>(codes[at])];
+        }
+    }
+
+    std::array<std::array<std::int64_t, 256>, kTallies> byteCounts_{};
+};
+
+// Every character in Normalization Form C (code_point_tally.h).
+class AlphabetSink {
+public:
+    void Ascii(std::string_view run) { codePoints_.AddAscii(run); }
+    void Ascii(std::u16string_view run) {
+        for (const char16_t unit : run) {
+            codePoints_.Add(unit);
+        }
+    }
+    void Character(char32_t code) { codePoints_.Add(code); }
+    void Stray(std::uint8_t byte) { codePoints_.Add(Windows1252Character(byte)); }
+    // The text was code page 1252 throughout, with these bytes from 0x80 up.
+    void AsWindows1252(const HighByteCounts& highBytes) {
+        windows1252_ = true;
+        highBytes_ = highBytes;
+    }
+
+    // Takes in the tally of a part that ended with a line feed, where no
+    // character combines with the next.
+    void Merge(AlphabetSink& other);
+    // The counts of the whole text. Call once, at its end.
+    CodePointCounts Finish();
+
+private:
+    CodePointTally codePoints_;
+    // What the parts taken in gave: their normalised counts, and their ASCII
+    // characters as fed, for code page 1252.
+    CodePointCounts merged_;
+    std::array<std::int64_t, 0x80> mergedAscii_{};
+    bool windows1252_ = false;
+    HighByteCounts highBytes_{};
+};
+
+// Pairs of letters A-Z. It takes bytes or characters, alongside either tally
+// of letters.
+class PairSink {
+public:
+    static constexpr bool kTakesBytes = true;
+
+    void Bytes(std::string_view bytes) { pairs_.AddBytes(bytes); }
+    void Ascii(std::string_view run) { pairs_.AddBytes(run); }
+    void Ascii(std::u16string_view run) {
+        for (const char16_t unit : run) {
+            pairs_.Add(unit);
+        }
+    }
+    void Character(char32_t code) { pairs_.Add(code); }
+    void Stray(std::uint8_t byte) { pairs_.Add(Windows1252Character(byte)); }
+    // No byte from 0x80 up is a letter A-Z, whatever its encoding.
+    void AsWindows1252(const HighByteCounts&) {}
+
+    void Merge(const PairSink& other);
+    PairCounts Counts() const;
+
+private:
+    PairTally pairs_;
+    PairCounts merged_{};
+};
+
+// Several tallies fed by one decoder, the first of which decides whether it
+// is fed bytes or characters.
+template <typename First, typename... Rest>
+class SinkSet {
+public:
+    static constexpr bool kTakesBytes = TakesBytes<First>;
+
+    void Bytes(std::string_view bytes) {
+        std::apply([&](auto&... sink) { (sink.Bytes(bytes), ...); }, sinks_);
+    }
+    template <typename Run>
+    void Ascii(Run run) {
+        std::apply([&](auto&... sink) { (sink.Ascii(run), ...); }, sinks_);
+    }
+    void Character(char32_t code) {
+        std::apply([&](auto&... sink) { (sink.Character(code), ...); }, sinks_);
+    }
+    void Stray(std::uint8_t byte) {
+        std::apply([&](auto&... sink) { (sink.Stray(byte), ...); }, sinks_);
+    }
+    void AsWindows1252(const HighByteCounts& highBytes) {
+        std::apply([&](auto&... sink) { (sink.AsWindows1252(highBytes), ...); }, sinks_);
+    }
+    void Merge(SinkSet& other) {
+        MergeEach(other, std::index_sequence_for<First, Rest...>());
+    }
+
+    template <typename Sink>
+    static constexpr bool kHas = (std::is_same_v<Sink, First> || ... || std::is_same_v<Sink, Rest>);
+
+    template <typename Sink>
+    Sink& Get() {
+        return std::get<Sink>(sinks_);
+    }
+
+private:
+    template <std::size_t... K>
+    void MergeEach(SinkSet& other, std::index_sequence<K...>) {
+        (std::get<K>(sinks_).Merge(std::get<K>(other.sinks_)), ...);
+    }
+
+    std::tuple<First, Rest...> sinks_;
+};
+
+// A text, or a part of one, decoded once into its tallies.
+template <typename... Sinks>
+class TextTally {
+public:
+    TextTally() = default;
+    TextTally(const TextTally&) = delete;
+    TextTally& operator=(const TextTally&) = delete;
+
+    void Add(std::string_view bytes) { decoder_.Add(bytes); }
+    void ContinueAfterALineFeed(const DetectedEncoding& mark) {
+        decoder_.ContinueAfterALineFeed(mark);
+    }
+    // Takes in the tally of another part of the same text, in any order:
+    // every part but the text's last ends with a line feed, and every part
+    // but its first is begun with ContinueAfterALineFeed. The tally of the
+    // last part, which knows how the text ends, is the one to finish.
+    void Merge(TextTally& other) {
+        decoder_.Merge(other.decoder_);
+        sinks_.Merge(other.sinks_);
+    }
+    // Ends the text; call once, then read the tallies.
+    DecodedText Finish() { return decoder_.Finish(); }
+
+    template <typename Sink>
+    static constexpr bool kHas = SinkSet<Sinks...>::template kHas<Sink>;
+
+    template <typename Sink>
+    Sink& Get() {
+        return sinks_.template Get<Sink>();
+    }
+
+private:
+    SinkSet<Sinks...> sinks_;
+    TextDecoder<SinkSet<Sinks...>> decoder_{sinks_};
+};
+
+}  // namespace tallywick

@@ -1,0 +1,264 @@
+#include "ui/main/input_window.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include "commands/analysis_run.h"
+#include "commands/text_file_import.h"
+#include "text/failure.h"
+#include "ui/toolkit/clipboard.h"
+#include "ui/toolkit/command_button.h"
+#include "ui/toolkit/file_drop.h"
+#include "ui/toolkit/fitted_label.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/pictures.h"
+#include "ui/toolkit/program_end.h"
+#include "ui/toolkit/text_box_text.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/window_sizes.h"
+
+namespace tallywick::ui {
+
+namespace {
+
+constexpr float kClientWidth = 7815;
+constexpr float kClientHeight = 4170;
+
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption,
+                       const QRectF& place) {
+    auto* button = new CommandButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    PlaceControl(*button, place);
+    return button;
+}
+
+// The text box's font: small and bold. "MS Dialog" 6 pt where it exists,
+// otherwise the system's sans serif at that size.
+QFont TextBoxFont() {
+    QFont font(QStringLiteral("MS Dialog"), 6, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+}  // namespace
+
+InputWindow::InputWindow()
+    : percentageComplete_(new QProgressBar(this)),
+      progress_(*percentageComplete_),
+      winCommon_(*this, [this] { longWork_.Begin(); }) {
+    setObjectName(QStringLiteral("frmInput"));
+    setWindowTitle(QStringLiteral("Tallywick"));
+    setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
+    SetClientSize(*this, kClientWidth, kClientHeight);
+    CreateControls();
+    text_->setFocus();
+}
+
+InputWindow::~InputWindow() = default;
+
+void InputWindow::CreateControls() {
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Text"));
+    text_->setAccessibleName(QStringLiteral("Text"));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setTabChangesFocus(true);
+    text_->setFont(TextBoxFont());
+    text_->viewport()->installEventFilter(this);
+    PlaceControl(*text_, {1800, 120, 5895, 3615});
+
+    auto* label1 = new FittedLabel(QStringLiteral("Insert long text here:"), *this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setBuddy(text_);
+    PlaceControl(*label1, {120, 120, 1575, 255});
+
+    QPushButton* cmdOpen = AddButton(*this, "cmdOpen", QString(), {960, 480, 615, 495});
+    cmdOpen->setIcon(OpenFolderIcon());
+    cmdOpen->setIconSize(QSize(32, 32));
+    cmdOpen->setAccessibleName(QStringLiteral("Import a text file"));
+    QPushButton* cmdAnalyse =
+        AddButton(*this, "cmdAnalyse", QStringLiteral("Analyse"), {120, 1080, 1575, 735});
+    QPushButton* cmdExit =
+        AddButton(*this, "cmdExit", QStringLiteral("Exit"), {120, 1920, 1575, 735});
+
+    percentageComplete_->setObjectName(QStringLiteral("PercentageComplete"));
+    percentageComplete_->setAccessibleName(QStringLiteral("Progress of the analysis"));
+    percentageComplete_->setFocusPolicy(Qt::NoFocus);
+    PlaceControl(*percentageComplete_, {120, 3840, 7575, 255});
+
+    setTabOrder(text_, cmdOpen);
+    setTabOrder(cmdOpen, cmdAnalyse);
+    setTabOrder(cmdAnalyse, cmdExit);
+
+    connect(cmdAnalyse, &QPushButton::clicked, this, &InputWindow::Analyse);
+    connect(cmdOpen, &QPushButton::clicked, this, &InputWindow::Import);
+    connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
+
+    // The result window's F2, here too: the frequencies without a detour.
+    auto* openFrequencies = new QAction(this);
+    openFrequencies->setObjectName(QStringLiteral("actFrequencies"));
+    openFrequencies->setShortcut(Qt::Key_F2);
+    openFrequencies->setShortcutContext(Qt::WindowShortcut);
+    addAction(openFrequencies);
+    connect(openFrequencies, &QAction::triggered, this, [this] { results_.ShowFrequencies(); });
+}
+
+template <typename Command>
+void InputWindow::RunCommand(Command command) {
+    if (commandRunning_) {
+        return;
+    }
+    commandRunning_ = true;
+    struct Finish {
+        InputWindow& window;
+        ~Finish() {
+            window.longWork_.End();
+            window.readText_ = {};
+            window.commandRunning_ = false;
+            if (!window.droppedFiles_.empty()) {
+                QMetaObject::invokeMethod(&window, &InputWindow::ImportDroppedFiles,
+                                          Qt::QueuedConnection);
+            }
+        }
+    } finish{*this};
+    command();
+}
+
+void InputWindow::Analyse() {
+    RunCommand([this] {
+        longWork_.Begin();
+        try {
+            RunAnalysis(*this);
+        } catch (const std::exception& exception) {
+            // The run traps nothing; its failure is told here and the program
+            // goes on.
+            const Failure failure = AsFailure(exception);
+            ShowMessage("Analysis failed:\r" + failure.Description(), MessageStyle::Warning,
+                        FailureTitle(failure));
+        }
+    });
+}
+
+void InputWindow::Import() {
+    // The busy pointer comes once a file is chosen (WinCommon's hook).
+    RunCommand([this] { ImportTextFile(*this); });
+}
+
+void InputWindow::ImportFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        RunCommand([this, &path] {
+            longWork_.Begin();
+            ImportChosenFile(*this, path);
+        });
+    }
+}
+
+void InputWindow::ImportDroppedFiles() {
+    // A command still running imports them when it ends.
+    if (commandRunning_) {
+        return;
+    }
+    std::vector<std::string> files;
+    files.swap(droppedFiles_);
+    ImportFiles(files);
+}
+
+bool InputWindow::TakeDrop(QDropEvent& event, bool overTextBox) {
+    const Drop drop = WhatIsDropped(*event.mimeData());
+    if (drop.kind == Drop::Kind::Text && overTextBox && !commandRunning_) {
+        return false;
+    }
+    if (drop.kind != Drop::Kind::Files || commandRunning_) {
+        event.ignore();
+        return true;
+    }
+    // A copy: the file stays where it was, whatever the other program offers.
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    if (event.type() == QEvent::Drop) {
+        droppedFiles_.insert(droppedFiles_.end(), drop.files.begin(), drop.files.end());
+        QMetaObject::invokeMethod(this, &InputWindow::ImportDroppedFiles, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void InputWindow::dragEnterEvent(QDragEnterEvent* event) { TakeDrop(*event, false); }
+
+void InputWindow::dragMoveEvent(QDragMoveEvent* event) { TakeDrop(*event, false); }
+
+void InputWindow::dropEvent(QDropEvent* event) { TakeDrop(*event, false); }
+
+bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return TakeDrop(*static_cast<QDropEvent*>(event), true);
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+std::u16string_view InputWindow::ReadInputText() {
+    readText_ = TextWithCrLf(*text_);
+    readRevision_ = text_->document()->revision();
+    return ViewOf(readText_);
+}
+
+void InputWindow::ReplaceInputText(std::u16string text) {
+    // An import gives back the text it read with its items behind it.
+    if (readText_.isNull() || readRevision_ != text_->document()->revision()) {
+        readText_ = TextWithCrLf(*text_);
+    }
+    ReplaceText(*text_, std::move(readText_), std::move(text));
+    readText_ = {};
+}
+
+void InputWindow::ShowMessage(const std::string& prompt, MessageStyle style,
+                              const std::string& title) {
+    longWork_.End();
+    ShowMessageBox(this, {prompt, style, title});
+}
+
+void InputWindow::SetProgressRange(float minimum, float maximum) {
+    progress_.SetMin(minimum);
+    progress_.SetMax(maximum);
+}
+
+void InputWindow::SetClipboardText(const std::string& text) { SetClipboardPlainText(text); }
+
+void InputWindow::ShowResults(const ResultRows& rows) { results_.ShowResults(rows, readText_); }
+
+void InputWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutInputWindow(*this);
+}
+
+void InputWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Minimising and restoring may leave the size as it was, and so raise no
+    // resize event; the layout follows them all the same.
+    if (event->type() == QEvent::WindowStateChange) {
+        LayOutInputWindow(*this);
+    }
+}
+
+float InputWindow::ScaleWidth() { return ui::ScaleWidth(*this); }
+float InputWindow::ScaleHeight() { return ui::ScaleHeight(*this); }
+void InputWindow::SetOuterWidth(float twips) { ui::SetOuterWidth(*this, twips); }
+void InputWindow::SetOuterHeight(float twips) { ui::SetOuterHeight(*this, twips); }
+void InputWindow::SetTextWidth(float twips) { SetControlWidth(*text_, twips); }
+void InputWindow::SetTextHeight(float twips) { SetControlHeight(*text_, twips); }
+void InputWindow::SetProgressBarWidth(float twips) { SetControlWidth(*percentageComplete_, twips); }
+void InputWindow::MoveProgressBar(float left, float top) {
+    MoveControl(*percentageComplete_, left, top);
+}
+
+}  // namespace tallywick::ui

@@ -1,0 +1,99 @@
+#pragma once
+
+// frmInput: the start-up window and the only place of input. Its three
+// buttons start the three commands, F2 opens the letter frequencies of the
+// latest analysis; its Resize keeps the layout.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/import_window.h"
+#include "commands/window_operations.h"
+#include "ui/main/input_window_layout.h"
+#include "ui/main/result_window.h"
+#include "ui/toolkit/long_work.h"
+#include "ui/toolkit/open_file_dialog.h"
+#include "ui/toolkit/progress_throttle.h"
+
+class QPlainTextEdit;
+class QProgressBar;
+
+namespace tallywick::ui {
+
+class InputWindow final : public QWidget,
+                          public WindowOperations,
+                          public ImportWindow,
+                          private ResizableInputWindow {
+    Q_OBJECT
+
+public:
+    InputWindow();
+    ~InputWindow() override;
+
+    ProgressThrottle& Progress() { return progress_; }
+
+    // Imports each file in order exactly as if it had been chosen with the
+    // folder button (paths in UTF-8), each import a command of its own.
+    void ImportFiles(const std::vector<std::string>& paths);
+    ResultDisplay& Results() { return results_; }
+
+    // What the analysis run and the import need of the window.
+    std::u16string_view ReadInputText() override;
+    void ShowMessage(const std::string& prompt, MessageStyle style,
+                     const std::string& title) override;
+    void SetProgressRange(float minimum, float maximum) override;
+    void SetProgressValue(float value) override { progress_.SetValue(value); }
+    void SetClipboardText(const std::string& text) override;
+    void ShowResults(const ResultRows& rows) override;
+    OpenDialog& WinCommon() override { return winCommon_; }
+    void ReplaceInputText(std::u16string text) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    // Runs one command; refused while another runs.
+    template <typename Command>
+    void RunCommand(Command command);
+    void Analyse();
+    void Import();
+    // Drops on the window or the text box: files are taken, text goes to
+    // the box, anything else is refused.
+    bool TakeDrop(QDropEvent& event, bool overTextBox);
+    void ImportDroppedFiles();
+
+    // The Resize handler's view of this window.
+    float ScaleWidth() override;
+    float ScaleHeight() override;
+    void SetOuterWidth(float twips) override;
+    void SetOuterHeight(float twips) override;
+    void SetTextWidth(float twips) override;
+    void SetTextHeight(float twips) override;
+    void SetProgressBarWidth(float twips) override;
+    void MoveProgressBar(float left, float top) override;
+
+    QPlainTextEdit* text_ = nullptr;
+    QProgressBar* percentageComplete_ = nullptr;
+    ProgressThrottle progress_;
+    OpenFileDialog winCommon_;
+    ResultDisplay results_;
+    LongWork longWork_;
+    bool commandRunning_ = false;
+    // Files dropped and not yet imported: a drop finishes first, so that
+    // the program it came from is not kept waiting by the import.
+    std::vector<std::string> droppedFiles_;
+    // The text handed out by ReadInputText, kept while a command reads it,
+    // and the box's revision it was read at.
+    QString readText_;
+    int readRevision_ = -1;
+};
+
+}  // namespace tallywick::ui

@@ -1,0 +1,14 @@
+#include "ui/toolkit/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace tallywick::ui {
+
+void SetClipboardPlainText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromStdString(text));
+}
+
+}  // namespace tallywick::ui

@@ -1,0 +1,96 @@
+#include "ui/toolkit/text_box_text.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tallywick::ui {
+
+namespace {
+
+bool IsLineBreak(char16_t c) {
+    return c == static_cast<char16_t>(QChar::ParagraphSeparator) ||
+           c == static_cast<char16_t>(QChar::LineSeparator);
+}
+
+// Where the text's first block of the box ends, its line break included;
+// the text's length where it has none. (A line separator stays inside a block.)
+std::size_t FirstLineEnd(std::u16string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at];
+        if (c == u'\r') {
+            return at + 1 < text.size() && text[at + 1] == u'\n' ? at + 2 : at + 1;
+        }
+        if (c == u'\n' || c == static_cast<char16_t>(QChar::ParagraphSeparator)) {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+QString AsQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString TextWithCrLf(const QPlainTextEdit& box) {
+    // Raw text keeps every character as typed (toPlainText would turn
+    // non-breaking spaces into blanks); blocks are separated by U+2029.
+    QString text = box.document()->toRawText();
+    const qsizetype rawSize = text.size();
+    const qsizetype lineBreaks =
+        text.count(QChar::ParagraphSeparator) + text.count(QChar::LineSeparator);
+
+    // Widened in place, from the end: the text is never held twice, and a
+    // large one grows where it lies instead of being copied.
+    text.resize(rawSize + lineBreaks);
+    char16_t* const data = reinterpret_cast<char16_t*>(text.data());
+    qsizetype from = rawSize;
+    qsizetype to = rawSize + lineBreaks;
+    while (to != from) {
+        const char16_t c = data[--from];
+        if (IsLineBreak(c)) {
+            data[--to] = u'\n';
+            data[--to] = u'\r';
+        } else {
+            data[--to] = c;
+        }
+    }
+    return text;
+}
+
+std::u16string_view ViewOf(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text) {
+    const bool appends = std::u16string_view(text).starts_with(ViewOf(boxText));
+    const std::u16string_view added =
+        std::u16string_view(text).substr(appends ? static_cast<std::size_t>(boxText.size()) : 0);
+    QString().swap(boxText);
+    // Two edits joined into one undo step: the first ends the line the new
+    // text begins on, the second adds the rest on a line of its own. Added
+    // in one edit into a line that holds text, every new line would keep a
+    // layout of its own, tripling what the box holds for a large import.
+    const std::size_t firstLineEnd = FirstLineEnd(added);
+    const QString firstLine = AsQString(added.substr(0, firstLineEnd));
+    const QString rest = AsQString(added.substr(firstLineEnd));
+    std::u16string().swap(text);
+
+    QTextCursor cursor(box.document());
+    cursor.beginEditBlock();
+    if (appends) {
+        cursor.movePosition(QTextCursor::End);
+    } else {
+        cursor.select(QTextCursor::Document);
+    }
+    cursor.insertText(firstLine);
+    cursor.endEditBlock();
+    cursor.joinPreviousEditBlock();
+    cursor.insertText(rest);
+    cursor.endEditBlock();
+    box.moveCursor(QTextCursor::Start);
+}
+
+}  // namespace tallywick::ui
