@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "text/text_decoding.h"
+#include "text/utf8_block_classes.h"
 
 namespace tallywick {
 
@@ -31,7 +32,9 @@ public:
 
     // Whether a valid sequence with this lead byte and length may have
     // formed by chance: else Sequences() is all it needs to be told.
-    static bool MayBeByChance(std::uint8_t lead, int length) { return length == 2 && lead >= 0xD0; }
+    static bool MayBeByChance(std::uint8_t lead, int length) {
+        return length == 2 && lead >= kFirstDoubtfulLead;
+    }
     // Valid sequences that cannot have formed by chance.
     void Sequences(std::uint64_t count) { sequences_ += count; }
 

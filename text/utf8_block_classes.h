@@ -13,10 +13,15 @@
 
 namespace tallywick {
 
+// Two-byte sequences from this lead byte up may have formed by chance in
+// code page 1252 text, which the vote weighs one by one (encoding_vote.h):
+// the block counts only those below it.
+inline constexpr std::uint8_t kFirstDoubtfulLead = 0xD0;
+
 struct Utf8BlockClasses {
     std::uint64_t continuations = 0;   // 80 to BF
     std::uint64_t leads = 0;           // C0 to FF
-    std::uint64_t twoByteLeads = 0;    // C2 to CF
+    std::uint64_t twoByteLeads = 0;    // C2 to CF, below kFirstDoubtfulLead
     std::uint64_t threeByteLeads = 0;  // E1 to EF but ED
 };
 
@@ -30,7 +35,7 @@ inline Utf8BlockClasses ClassifyUtf8BlockPortably(const std::uint8_t* block) {
         const std::uint64_t bit = std::uint64_t{1} << k;
         classes.continuations |= byte >= 0x80 && byte < 0xC0 ? bit : 0;
         classes.leads |= byte >= 0xC0 ? bit : 0;
-        classes.twoByteLeads |= byte >= 0xC2 && byte < 0xD0 ? bit : 0;
+        classes.twoByteLeads |= byte >= 0xC2 && byte < kFirstDoubtfulLead ? bit : 0;
         classes.threeByteLeads |= byte >= 0xE1 && byte < 0xF0 && byte != 0xED ? bit : 0;
     }
     return classes;
@@ -55,7 +60,7 @@ inline Utf8BlockClasses ClassifyUtf8Block(const std::uint8_t* block) {
         const std::uint64_t continuations = bits(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64)));
         classes.continuations |= continuations << shift;
         classes.leads |= (high & ~continuations) << shift;
-        classes.twoByteLeads |= bits(between(bytes, -63, -48)) << shift;
+        classes.twoByteLeads |= bits(between(bytes, -63, kFirstDoubtfulLead - 256)) << shift;
         const __m128i notEd =
             _mm_andnot_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(-19)), between(bytes, -32, -16));
         classes.threeByteLeads |= bits(notEd) << shift;
