@@ -102,10 +102,10 @@ public:
             AddSlowly(static_cast<std::uint8_t>(run.front()));
             run.remove_prefix(1);
         }
-        // Neighbours go to different tallies, so that a run of one value
-        // does not wait on its own count.
+        // Neighbours of a long run go to different tallies, so that a run of
+        // one value does not wait on its own count.
         std::size_t at = 0;
-        for (; at + kTallies <= run.size(); at += kTallies) {
+        for (; run.size() >= kLongRun && at + kTallies <= run.size(); at += kTallies) {
             for (std::size_t k = 0; k < kTallies; ++k) {
                 ++asciiFed_[k][static_cast<std::uint8_t>(run[at + k])];
             }
@@ -141,6 +141,7 @@ private:
     // ASCII characters as they come: the counts are these and counts_,
     // which takes back those that combined with a mark.
     static constexpr std::size_t kTallies = 4;
+    static constexpr std::size_t kLongRun = 16;
     std::array<std::array<std::int64_t, 0x80>, kTallies> asciiFed_{};
     std::int64_t otherFed_ = 0;
     CodePointCounts counts_;

@@ -417,13 +417,16 @@ private:
         for (std::uint64_t at = parts[part].begin; at < parts[part].end;) {
             const std::size_t wanted = static_cast<std::size_t>(
                 std::min<std::uint64_t>(buffer.size(), parts[part].end - at));
-            const std::size_t read = readAt(buffer.data(), wanted, at);
-            if (read == 0 || stopped_.load()) {
+            std::string_view piece = source.ViewAt(wanted, at);
+            if (piece.empty()) {
+                piece = std::string_view(buffer.data(), readAt(buffer.data(), wanted, at));
+            }
+            if (piece.empty() || stopped_.load()) {
                 break;
             }
-            tally.Add(std::string_view(buffer.data(), read));
-            Counted(read);
-            at += read;
+            tally.Add(piece);
+            Counted(piece.size());
+            at += piece.size();
         }
         return part + 1 == parts.size() ? PartEnd::LastOfFile : PartEnd::BeforeTheLast;
     }
@@ -453,6 +456,8 @@ private:
 std::size_t InputSource::ReadAt(char*, std::size_t, std::uint64_t) {
     throw std::logic_error("positioned read of an input that is no regular file");
 }
+
+std::string_view InputSource::ViewAt(std::size_t, std::uint64_t) { return {}; }
 
 void InputSource::MoveTo(std::uint64_t) {
     throw std::logic_error("positioned read of an input that is no regular file");

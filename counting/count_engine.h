@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "counting/alphabet_counts.h"
@@ -46,6 +47,9 @@ public:
     // its bytes at `offset`; reads from several threads at once do not
     // disturb each other.
     virtual std::size_t ReadAt(char* buffer, std::size_t size, std::uint64_t offset);
+    // Its bytes at `offset` where they lie in memory already, up to `size`
+    // of them, so that they need not be copied; else nothing.
+    virtual std::string_view ViewAt(std::size_t size, std::uint64_t offset);
     // Leaves its position at `offset` once it was read at offsets, where
     // reading it through would have left it: another program may go on
     // reading a shared standard input.

@@ -41,6 +41,14 @@ public:
         return read;
     }
 
+    std::string_view ViewAt(std::size_t size, std::uint64_t offset) override {
+        if (offset < kMarkSize || offset >= Size()) {
+            return {};
+        }
+        return std::string_view(reinterpret_cast<const char*>(text_.data()) + (offset - kMarkSize),
+                                static_cast<std::size_t>(std::min<std::uint64_t>(size, Size() - offset)));
+    }
+
     void MoveTo(std::uint64_t offset) override { position_ = offset; }
 
 private:

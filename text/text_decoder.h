@@ -296,6 +296,16 @@ private:
             if (at == end) {
                 break;
             }
+            if (end - at >= 2 && *at >= 0xC2 && *at < kFirstDoubtfulLead && (at[1] & 0xC0) == 0x80) {
+                // Accented Latin letters: valid whatever stands around them.
+                sink_.Character(static_cast<char32_t>(((*at & 0x1F) << 6) | (at[1] & 0x3F)));
+                ++sequences_;
+                sequenceBytes_ += 2;
+                vote_.Sequences(1);
+                CountHighByte(*at++);
+                CountHighByte(*at++);
+                continue;
+            }
             const int length = Utf8SequenceLength(at, end);
             if (length == kCutUtf8 && cut == CutSequence::IsLeft) {
                 break;
@@ -332,10 +342,16 @@ private:
         return *highByteCounts_;
     }
 
+    // Eight bytes at a time, the first byte from 0x80 up found in the word.
     static const std::uint8_t* AsciiRunEnd(const std::uint8_t* at, const std::uint8_t* end) {
-        std::uint64_t word;
-        while (end - at >= 8 &&
-               (std::memcpy(&word, at, sizeof word), (word & 0x8080808080808080ull) == 0)) {
+        while (end - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            if (const std::uint64_t high = word & 0x8080808080808080ull; high != 0) {
+                const int bit = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                           : std::countl_zero(high);
+                return at + bit / 8;
+            }
             at += 8;
         }
         while (at != end && *at < 0x80) {
