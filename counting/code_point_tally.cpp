@@ -52,9 +52,9 @@ void CodePointTally::Normalise() {
 
 std::array<std::int64_t, 0x80> CodePointTally::AsciiFed() const {
     std::array<std::int64_t, 0x80> fed{};
-    for (const auto& tally : asciiFed_) {
+    for (std::size_t tally = 0; tally < kTallies; ++tally) {
         for (std::size_t code = 0; code < fed.size(); ++code) {
-            fed[code] += tally[code];
+            fed[code] += asciiFed_[tally][code] + bytesFed_[tally][code];
         }
     }
     return fed;

@@ -118,6 +118,29 @@ public:
         }
     }
 
+    // The ASCII characters among bytes of eight-bit text, counted at once,
+    // out of order: each run of them is then told in its place by
+    // AfterAscii. Bytes from 0x80 up are passed over.
+    void AddAsciiOf(std::string_view bytes) {
+        std::size_t at = 0;
+        for (; at + kTallies <= bytes.size(); at += kTallies) {
+            for (std::size_t k = 0; k < kTallies; ++k) {
+                ++bytesFed_[k][static_cast<std::uint8_t>(bytes[at + k])];
+            }
+        }
+        for (; at < bytes.size(); ++at) {
+            ++bytesFed_[0][static_cast<std::uint8_t>(bytes[at])];
+        }
+    }
+    // A run of ASCII characters counted by AddAsciiOf has ended here, with
+    // this one.
+    void AfterAscii(std::uint8_t last) {
+        if (!pending_.empty()) {
+            Normalise();
+        }
+        lastBoundary_ = last;
+    }
+
     // Every ASCII character as fed, before any combined with a mark.
     std::array<std::int64_t, 0x80> AsciiFed() const;
     // The characters fed so far, before normalisation.
@@ -143,6 +166,8 @@ private:
     static constexpr std::size_t kTallies = 4;
     static constexpr std::size_t kLongRun = 16;
     std::array<std::array<std::int64_t, 0x80>, kTallies> asciiFed_{};
+    // Every byte given to AddAsciiOf: a table of 256 needs no test.
+    std::array<std::array<std::int64_t, 0x100>, kTallies> bytesFed_{};
     std::int64_t otherFed_ = 0;
     CodePointCounts counts_;
     // Each character is counted as it comes, unless it may combine with the

@@ -57,6 +57,12 @@ private:
 // Every character in Normalization Form C (code_point_tally.h).
 class AlphabetSink {
 public:
+    // Its ASCII characters of eight-bit text counted a piece at a time, each
+    // run only told where it ends (text_decoder.h).
+    static constexpr bool kCountsAsciiInBulk = true;
+    void AsciiOf(std::string_view bytes) { codePoints_.AddAsciiOf(bytes); }
+    void AfterAscii(std::uint8_t last) { codePoints_.AfterAscii(last); }
+
     void Ascii(std::string_view run) { codePoints_.AddAscii(run); }
     void Ascii(std::u16string_view run) {
         for (const char16_t unit : run) {
@@ -119,6 +125,10 @@ template <typename First, typename... Rest>
 class SinkSet {
 public:
     static constexpr bool kTakesBytes = TakesBytes<First>;
+    static constexpr bool kCountsAsciiInBulk = sizeof...(Rest) == 0 && CountsAsciiInBulk<First>;
+
+    void AsciiOf(std::string_view bytes) { std::get<0>(sinks_).AsciiOf(bytes); }
+    void AfterAscii(std::uint8_t last) { std::get<0>(sinks_).AfterAscii(last); }
 
     void Bytes(std::string_view bytes) {
         std::apply([&](auto&... sink) { (sink.Bytes(bytes), ...); }, sinks_);

@@ -41,6 +41,13 @@ using HighByteCounts = std::array<std::int64_t, 0x80>;
 
 template <typename Sink>
 concept TakesBytes = requires { requires Sink::kTakesBytes; };
+// A sink of characters that counts the ASCII characters of eight-bit text
+// out of order declares
+//   static constexpr bool kCountsAsciiInBulk = true;
+// and takes AsciiOf(bytes) for each piece of it and AfterAscii(last) where
+// a run of ASCII ends, in the place of Ascii(run).
+template <typename Sink>
+concept CountsAsciiInBulk = requires { requires Sink::kCountsAsciiInBulk; };
 
 // What the whole text turned out to be.
 struct DecodedText {
@@ -255,6 +262,9 @@ private:
     // --- Eight-bit text, character by character ---------------------------
 
     void AddCharacters(std::string_view bytes) {
+        if constexpr (CountsAsciiInBulk<Sink>) {
+            sink_.AsciiOf(bytes);  // once, whatever part a carry reads
+        }
         if (!carry_.empty()) {
             // The sequence the last piece cut off, finished with at most three
             // bytes of this one; reading stops once it is past the carried
@@ -290,8 +300,12 @@ private:
             const std::uint8_t* const run = at;
             at = AsciiRunEnd(at, end);
             if (at != run) {
-                sink_.Ascii(std::string_view(reinterpret_cast<const char*>(run),
-                                             static_cast<std::size_t>(at - run)));
+                if constexpr (CountsAsciiInBulk<Sink>) {
+                    sink_.AfterAscii(at[-1]);
+                } else {
+                    sink_.Ascii(std::string_view(reinterpret_cast<const char*>(run),
+                                                 static_cast<std::size_t>(at - run)));
+                }
             }
             if (at == end) {
                 break;
