@@ -16,6 +16,7 @@
 
 #include "bench/fresh_process.h"
 #include "bench/generated_text.h"
+#include "bench/plain_pass.h"
 #include "commands/analysis_run.h"
 
 #ifdef TALLYWICK_BENCH_WINDOWS
@@ -34,23 +35,6 @@ using tallywick::bench::Measured;
 
 constexpr std::size_t kCharacters = 100'000'000;
 constexpr int kRounds = 5;
-
-// The yardstick: one load and one add a character, kept from vector code so
-// that it stays one pass of the simplest kind whatever the compiler.
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("no-tree-vectorize")))
-#endif
-std::uint64_t
-PlainPass(std::u16string_view text) {
-    std::uint64_t sum = 0;
-#if defined(__clang__)
-#pragma clang loop vectorize(disable) interleave(disable)
-#endif
-    for (char16_t unit : text) {
-        sum += unit;
-    }
-    return sum;
-}
 
 struct Figures {
     double passSeconds;            // the yardstick's median
@@ -71,7 +55,7 @@ Figures Alternated(std::u16string_view text, Analyse analyse) {
     long peak = 0;
     for (int round = 0; round < kRounds; ++round) {
         volatile std::uint64_t sink = 0;
-        const Measured p = Measure([&] { sink = PlainPass(text); });
+        const Measured p = Measure([&] { sink = tallywick::bench::PlainPass(text); });
         const Measured a = Measure(analyse);
         pass.push_back(p.seconds);
         analysis.push_back(a.seconds);

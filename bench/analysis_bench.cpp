@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "bench/generated_text.h"
+#include "bench/plain_pass.h"
 #include "commands/analysis_run.h"
 #include "counting/letter_tally.h"
 
@@ -37,27 +38,10 @@ private:
     float value_ = 0;
 };
 
-// The reference: one load and one add per character, as a simple loop over
-// the text runs when the compiler does not turn it into vector code.
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("no-tree-vectorize")))
-#endif
-std::uint64_t
-ScalarSum(const std::u16string& text) {
-    std::uint64_t sum = 0;
-#if defined(__clang__)
-#pragma clang loop vectorize(disable) interleave(disable)
-#endif
-    for (char16_t unit : text) {
-        sum += unit;
-    }
-    return sum;
-}
-
 void BM_PlainScan(benchmark::State& state) {
     const std::u16string& text = TextOf(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ScalarSum(text));
+        benchmark::DoNotOptimize(tallywick::bench::PlainPass(text));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

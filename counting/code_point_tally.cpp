@@ -54,8 +54,11 @@ std::array<std::int64_t, 0x80> CodePointTally::AsciiFed() const {
     std::array<std::int64_t, 0x80> fed{};
     for (std::size_t tally = 0; tally < kTallies; ++tally) {
         for (std::size_t code = 0; code < fed.size(); ++code) {
-            fed[code] += asciiFed_[tally][code] + bytesFed_[tally][code];
+            fed[code] += asciiFed_[tally][code];
         }
+    }
+    for (std::size_t code = 0; code < fed.size(); ++code) {
+        fed[code] += bytesFed_.Of(static_cast<std::uint8_t>(code));
     }
     return fed;
 }

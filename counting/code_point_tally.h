@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "counting/spread_tally.h"
+
 namespace tallywick {
 
 // A value for every code point, U+0000 to U+10FFFF, kept in pages of 256
@@ -121,17 +123,7 @@ public:
     // The ASCII characters among bytes of eight-bit text, counted at once,
     // out of order: each run of them is then told in its place by
     // AfterAscii. Bytes from 0x80 up are passed over.
-    void AddAsciiOf(std::string_view bytes) {
-        std::size_t at = 0;
-        for (; at + kTallies <= bytes.size(); at += kTallies) {
-            for (std::size_t k = 0; k < kTallies; ++k) {
-                ++bytesFed_[k][static_cast<std::uint8_t>(bytes[at + k])];
-            }
-        }
-        for (; at < bytes.size(); ++at) {
-            ++bytesFed_[0][static_cast<std::uint8_t>(bytes[at])];
-        }
-    }
+    void AddAsciiOf(std::string_view bytes) { bytesFed_.Add(bytes); }
     // A run of ASCII characters counted by AddAsciiOf has ended here, with
     // this one.
     void AfterAscii(std::uint8_t last) {
@@ -167,7 +159,7 @@ private:
     static constexpr std::size_t kLongRun = 16;
     std::array<std::array<std::int64_t, 0x80>, kTallies> asciiFed_{};
     // Every byte given to AddAsciiOf: a table of 256 needs no test.
-    std::array<std::array<std::int64_t, 0x100>, kTallies> bytesFed_{};
+    SpreadTally bytesFed_;
     std::int64_t otherFed_ = 0;
     CodePointCounts counts_;
     // Each character is counted as it comes, unless it may combine with the

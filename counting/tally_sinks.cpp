@@ -4,13 +4,7 @@
 
 namespace tallywick {
 
-void LetterSink::Merge(const LetterSink& other) {
-    for (std::size_t tally = 0; tally < byteCounts_.size(); ++tally) {
-        for (std::size_t code = 0; code < byteCounts_[tally].size(); ++code) {
-            byteCounts_[tally][code] += other.byteCounts_[tally][code];
-        }
-    }
-}
+void LetterSink::Merge(const LetterSink& other) { bytes_.Merge(other.bytes_); }
 
 void LetterSink::AddCountsTo(LetterCounts64& counts, std::int64_t characters) const {
     std::int64_t letters = 0;
@@ -19,10 +13,9 @@ void LetterSink::AddCountsTo(LetterCounts64& counts, std::int64_t characters) co
         if (index == kMiscIndex) {
             continue;
         }
-        for (const auto& tally : byteCounts_) {
-            counts[index] += tally[static_cast<std::size_t>(code)];
-            letters += tally[static_cast<std::size_t>(code)];
-        }
+        const std::int64_t count = bytes_.Of(static_cast<std::uint8_t>(code));
+        counts[index] += count;
+        letters += count;
     }
     counts[kMiscIndex] += characters - letters;
 }

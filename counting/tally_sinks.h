@@ -14,6 +14,7 @@
 #include "counting/code_point_tally.h"
 #include "counting/letter_counts.h"
 #include "counting/letter_pairs.h"
+#include "counting/spread_tally.h"
 #include "text/text_decoder.h"
 
 namespace tallywick {
@@ -25,8 +26,8 @@ class LetterSink {
 public:
     static constexpr bool kTakesBytes = true;
 
-    void Bytes(std::string_view bytes) { TallyCodes(bytes); }
-    void Ascii(std::u16string_view run) { TallyCodes(run); }
+    void Bytes(std::string_view bytes) { bytes_.Add(bytes); }
+    void Ascii(std::u16string_view run) { bytes_.Add(run); }
     void Character(char32_t) {}
 
     void Merge(const LetterSink& other);
@@ -34,24 +35,7 @@ public:
     void AddCountsTo(LetterCounts64& counts, std::int64_t characters) const;
 
 private:
-    // Neighbouring bytes go to different tallies, so that a run of one value
-    // does not wait on its own count.
-    static constexpr std::size_t kTallies = 4;
-
-    template <typename Char>
-    void TallyCodes(std::basic_string_view<Char> codes) {
-        std::size_t at = 0;
-        for (; at + kTallies <= codes.size(); at += kTallies) {
-            for (std::size_t k = 0; k < kTallies; ++k) {
-                ++byteCounts_[k][static_cast<std::uint8_t>(codes[at + k])];
-            }
-        }
-        for (; at < codes.size(); ++at) {
-            ++byteCounts_[0][static_cast<std::uint8_t>(codes[at])];
-        }
-    }
-
-    std::array<std::array<std::int64_t, 256>, kTallies> byteCounts_{};
+    SpreadTally bytes_;
 };
 
 // Every character in Normalization Form C (code_point_tally.h).
