@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "cli/checked_inputs.h"
 #include "cli/input_names.h"
@@ -98,6 +105,43 @@ TEST(ParallelReportRun, OfAFailingInputNamesTheFirstThatFailed) {
         }
     }
 }
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// With too little address space for every thread's stack, the threads that
+// did start are waited for and the count says why it stopped, rather than
+// ending the program.
+TEST(ParallelReportRun, ThatCannotStartItsThreadsSaysSo) {
+    TemporaryFolder folder;
+    const std::string file = folder.Write("lines.txt", Repeated("a\n", 1 << 16));
+    const std::vector<CountInput> inputs = CheckInputs({file});
+    EXPECT_EXIT(
+        {
+            // Room for the program as it stands and a few stacks of 8 MiB.
+            rlimit room{};
+            getrlimit(RLIMIT_AS, &room);
+            std::ifstream status("/proc/self/status");
+            std::string line;
+            std::uint64_t used = 0;
+            while (std::getline(status, line)) {
+                if (line.rfind("VmSize:", 0) == 0) {
+                    used = std::stoull(line.substr(7)) * 1024;
+                }
+            }
+            room.rlim_cur = used + (64 << 20);
+            setrlimit(RLIMIT_AS, &room);
+            CountRequest request;
+            request.jobs = 4096;
+            request.smallestPart = 1;
+            try {
+                CountInputs(inputs, request, OpenFile, NoProgress);
+            } catch (const std::runtime_error& failure) {
+                std::exit(std::string(failure.what()).starts_with("cannot start") ? 3 : 4);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(3), "");
+}
+#endif
 
 }  // namespace
 }  // namespace tallywick::cli
