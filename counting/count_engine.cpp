@@ -64,22 +64,25 @@ private:
     template <typename Tally>
     static void AddTo(Tally& tally, Totals& totals) {
         const DecodedText text = tally.Finish();
-        CodePointCounts codePoints;
-        if constexpr (Tally::template kHas<AlphabetSink>) {
-            codePoints = tally.template Get<AlphabetSink>().Finish();
-        }
-        const std::lock_guard lock(totals.mutex);
-        if constexpr (Tally::template kHas<LetterSink>) {
-            tally.template Get<LetterSink>().AddCountsTo(totals.letters, text.characters);
-        } else {
-            totals.codePoints.Add(codePoints);
-        }
-        totals.characters += text.characters;
-        if constexpr (Tally::template kHas<PairSink>) {
-            const PairCounts pairs = tally.template Get<PairSink>().Counts();
-            for (std::size_t index = 0; index < pairs.size(); ++index) {
-                totals.pairs[index] += pairs[index];
+        const auto addTheRest = [&] {  // under the lock
+            totals.characters += text.characters;
+            if constexpr (Tally::template kHas<PairSink>) {
+                const PairCounts pairs = tally.template Get<PairSink>().Counts();
+                for (std::size_t index = 0; index < pairs.size(); ++index) {
+                    totals.pairs[index] += pairs[index];
+                }
             }
+        };
+        if constexpr (Tally::template kHas<AlphabetSink>) {
+            // Normalised outside the lock.
+            const CodePointCounts codePoints = tally.template Get<AlphabetSink>().Finish();
+            const std::lock_guard lock(totals.mutex);
+            totals.codePoints.Add(codePoints);
+            addTheRest();
+        } else {
+            const std::lock_guard lock(totals.mutex);
+            tally.template Get<LetterSink>().AddCountsTo(totals.letters, text.characters);
+            addTheRest();
         }
     }
 
