@@ -40,9 +40,26 @@ bool CodePointTally::IsBoundary(char32_t code) {
 }
 
 void CodePointTally::Normalise() {
-    normalised_.clear();
-    AppendNfc(pending_, normalised_);
-    for (const char32_t code : normalised_) {
+    const std::u32string* normalised = &normalised_;
+    if (pending_.size() == 2) {
+        // A letter and one mark, by far the most common run: each pair is
+        // normalised once.
+        const std::uint64_t key = (std::uint64_t{pending_[0]} << 21) | pending_[1];
+        auto known = normalisedPairs_.find(key);
+        if (known == normalisedPairs_.end()) {
+            std::u32string pair;
+            AppendNfc(pending_, pair);
+            if (normalisedPairs_.size() >= kMostPairsKept) {
+                normalisedPairs_.clear();
+            }
+            known = normalisedPairs_.emplace(key, std::move(pair)).first;
+        }
+        normalised = &known->second;
+    } else {
+        normalised_.clear();
+        AppendNfc(pending_, normalised_);
+    }
+    for (const char32_t code : *normalised) {
         counts_.Add(code, 1);
     }
     pending_.clear();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "counting/spread_tally.h"
@@ -178,6 +179,8 @@ private:
     std::array<std::uint8_t, kNear> nearBoundary_{};
     std::array<std::int64_t, kNear> nearFed_{};
     std::u32string normalised_;
+    static constexpr std::size_t kMostPairsKept = 4096;
+    std::unordered_map<std::uint64_t, std::u32string> normalisedPairs_;
 };
 
 // The normalised counts of a whole UTF-16 text; a lone surrogate counts as
