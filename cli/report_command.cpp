@@ -46,11 +46,10 @@ CountedText CountNamedInputs(const std::vector<std::string>& names, CountRequest
         request.jobs = 1;
     }
     ProgressLine progress(IsTerminal(stderr) && !typed ? stderr : nullptr, TotalBytes(inputs));
-    return ReportFigures(CountInputs(inputs, request, OpenSource,
-                                     [&progress](std::uint64_t bytes) {
-                                         progress.AddBytesRead(bytes);
-                                     }),
-                         request.mode);
+    return ReportFigures(
+        CountInputs(inputs, request, OpenSource,
+                    [&progress](std::uint64_t bytes) { progress.AddBytesRead(bytes); }),
+        request.mode);
 }
 
 }  // namespace

@@ -241,8 +241,8 @@ void ReadWhileCounting(InputSource& input, Count count) {
 // Counts the inputs' parts on `jobs` threads, or on the calling one.
 class Count {
 public:
-    Count(const std::vector<CountInput>& inputs, const CountRequest& request,
-          const OpenInput& open, const BytesRead& bytesRead)
+    Count(const std::vector<CountInput>& inputs, const CountRequest& request, const OpenInput& open,
+          const BytesRead& bytesRead)
         : request_(request), open_(open), bytesRead_(bytesRead) {
         plans_.reserve(inputs.size());
         for (const CountInput& input : inputs) {
@@ -255,8 +255,8 @@ public:
     }
 
     TextCounts Run() {
-        const auto threads = static_cast<unsigned>(
-            std::min<std::size_t>(std::max(1u, request_.jobs), work_.size()));
+        const auto threads =
+            static_cast<unsigned>(std::min<std::size_t>(std::max(1u, request_.jobs), work_.size()));
         if (threads <= 1) {
             onCallingThread_ = true;
             Work();
@@ -288,8 +288,8 @@ private:
         } catch (const std::system_error& error) {
             stopped_ = true;
             stoppedBy = std::make_exception_ptr(std::runtime_error(
-                "cannot start " + std::to_string(count) + " threads to count on (" +
-                error.what() + "); --jobs 1 counts on one"));
+                "cannot start " + std::to_string(count) + " threads to count on (" + error.what() +
+                "); --jobs 1 counts on one"));
         }
         const auto started = static_cast<unsigned>(threads.size());
         std::uint64_t shown = 0;
@@ -301,9 +301,9 @@ private:
         // Whoever is told may fail: the threads are stopped and waited for
         // all the same.
         try {
-            for (std::unique_lock lock(doneMutex_); !done_.wait_for(
-                     lock, std::chrono::milliseconds(50),
-                     [&] { return finishedWorkers_ == started; });) {
+            for (std::unique_lock lock(doneMutex_);
+                 !done_.wait_for(lock, std::chrono::milliseconds(50),
+                                 [&] { return finishedWorkers_ == started; });) {
                 lock.unlock();
                 tell();
                 lock.lock();
@@ -399,7 +399,7 @@ private:
 
     // Counts one part of a regular file with positioned reads.
     PartEnd CountFilePart(InputSource& source, const InputPlan& plan, unsigned part,
-                       std::vector<char>& buffer, InputTally& inputTally, PartTally& tally) {
+                          std::vector<char>& buffer, InputTally& inputTally, PartTally& tally) {
         const FilePart bytes = *plan.input->bytes;
         const auto readAt = [&source](char* into, std::size_t size, std::uint64_t offset) {
             return source.ReadAt(into, size, offset);
@@ -467,7 +467,7 @@ void InputSource::MoveTo(std::uint64_t) {
 }
 
 TextCounts CountInputs(const std::vector<CountInput>& inputs, const CountRequest& request,
-                        const OpenInput& open, const BytesRead& bytesRead) {
+                       const OpenInput& open, const BytesRead& bytesRead) {
     Count count(inputs, request, open, bytesRead);
     return count.Run();
 }

@@ -90,7 +90,7 @@ using BytesRead = std::function<void(std::uint64_t)>;
 // first input, in their order, that failed; threads that cannot all start
 // are ended and that is raised.
 TextCounts CountInputs(const std::vector<CountInput>& inputs, const CountRequest& request,
-                        const OpenInput& open, const BytesRead& bytesRead);
+                       const OpenInput& open, const BytesRead& bytesRead);
 
 // The size of the pieces inputs are read in: large enough that a read costs
 // little next to counting it, small enough to stay in the cache.

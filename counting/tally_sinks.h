@@ -130,9 +130,7 @@ public:
     void AsWindows1252(const HighByteCounts& highBytes) {
         std::apply([&](auto&... sink) { (sink.AsWindows1252(highBytes), ...); }, sinks_);
     }
-    void Merge(SinkSet& other) {
-        MergeEach(other, std::index_sequence_for<First, Rest...>());
-    }
+    void Merge(SinkSet& other) { MergeEach(other, std::index_sequence_for<First, Rest...>()); }
 
     template <typename Sink>
     static constexpr bool kHas = (std::is_same_v<Sink, First> || ... || std::is_same_v<Sink, Rest>);

@@ -28,11 +28,12 @@ public:
         static constexpr char kMark[kMarkSize] = {
             std::endian::native == std::endian::little ? '\xFF' : '\xFE',
             std::endian::native == std::endian::little ? '\xFE' : '\xFF'};
-        const std::size_t read =
-            static_cast<std::size_t>(std::min<std::uint64_t>(size, Size() - std::min(offset, Size())));
+        const std::size_t read = static_cast<std::size_t>(
+            std::min<std::uint64_t>(size, Size() - std::min(offset, Size())));
         for (std::size_t k = 0; k < read; ++k, ++offset) {
             if (offset >= kMarkSize) {
-                std::memcpy(buffer + k, reinterpret_cast<const char*>(text_.data()) + (offset - kMarkSize),
+                std::memcpy(buffer + k,
+                            reinterpret_cast<const char*>(text_.data()) + (offset - kMarkSize),
                             read - k);
                 break;
             }
@@ -45,8 +46,9 @@ public:
         if (offset < kMarkSize || offset >= Size()) {
             return {};
         }
-        return std::string_view(reinterpret_cast<const char*>(text_.data()) + (offset - kMarkSize),
-                                static_cast<std::size_t>(std::min<std::uint64_t>(size, Size() - offset)));
+        return std::string_view(
+            reinterpret_cast<const char*>(text_.data()) + (offset - kMarkSize),
+            static_cast<std::size_t>(std::min<std::uint64_t>(size, Size() - offset)));
     }
 
     void MoveTo(std::uint64_t offset) override { position_ = offset; }
@@ -59,9 +61,8 @@ private:
 }  // namespace
 
 TextCounts CountTextInMemory(std::u16string_view text, unsigned jobs,
-                              const UnitsCounted& unitsCounted) {
-    const std::vector<CountInput> inputs = {
-        {"text", FilePart{0, TextAsFile(text).Size()}, false}};
+                             const UnitsCounted& unitsCounted) {
+    const std::vector<CountInput> inputs = {{"text", FilePart{0, TextAsFile(text).Size()}, false}};
     CountRequest request;
     request.jobs = jobs;
     std::uint64_t bytesRead = 0;

@@ -17,6 +17,6 @@ using UnitsCounted = std::function<void(std::uint64_t)>;
 
 // The letters A-Z and misc of the text, on `jobs` threads.
 TextCounts CountTextInMemory(std::u16string_view text, unsigned jobs,
-                              const UnitsCounted& unitsCounted);
+                             const UnitsCounted& unitsCounted);
 
 }  // namespace tallywick

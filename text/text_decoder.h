@@ -40,14 +40,18 @@ namespace tallywick {
 using HighByteCounts = std::array<std::int64_t, 0x80>;
 
 template <typename Sink>
-concept TakesBytes = requires { requires Sink::kTakesBytes; };
+concept TakesBytes = requires {
+    requires Sink::kTakesBytes;
+};
 // A sink of characters that counts the ASCII characters of eight-bit text
 // out of order declares
 //   static constexpr bool kCountsAsciiInBulk = true;
 // and takes AsciiOf(bytes) for each piece of it and AfterAscii(last) where
 // a run of ASCII ends, in the place of Ascii(run).
 template <typename Sink>
-concept CountsAsciiInBulk = requires { requires Sink::kCountsAsciiInBulk; };
+concept CountsAsciiInBulk = requires {
+    requires Sink::kCountsAsciiInBulk;
+};
 
 // What the whole text turned out to be.
 struct DecodedText {
@@ -127,7 +131,8 @@ public:
         if (encoding == TextEncoding::Windows1252) {
             // A sink of bytes has every one already; a sink of text whose
             // encoding is known never sees the vote.
-            if constexpr (!TakesBytes<Sink> && requires { sink_.AsWindows1252(HighByteCounts{}); }) {
+            if constexpr (!TakesBytes<Sink> &&
+                          requires { sink_.AsWindows1252(HighByteCounts{}); }) {
                 if (voting_) {
                     sink_.AsWindows1252(HighBytesByValue());
                 }
@@ -194,8 +199,7 @@ private:
             const Utf8BlockClasses classes = ClassifyUtf8Block(cursor);
             // A sequence that runs past the block is left to the whole way.
             const std::uint64_t twoBytes = classes.twoByteLeads & (classes.continuations >> 1);
-            const std::uint64_t threeBytes = classes.threeByteLeads &
-                                             (classes.continuations >> 1) &
+            const std::uint64_t threeBytes = classes.threeByteLeads & (classes.continuations >> 1) &
                                              (classes.continuations >> 2);
             const auto two = static_cast<std::uint64_t>(std::popcount(twoBytes));
             const auto three = static_cast<std::uint64_t>(std::popcount(threeBytes));
@@ -310,7 +314,8 @@ private:
             if (at == end) {
                 break;
             }
-            if (end - at >= 2 && *at >= 0xC2 && *at < kFirstDoubtfulLead && (at[1] & 0xC0) == 0x80) {
+            if (end - at >= 2 && *at >= 0xC2 && *at < kFirstDoubtfulLead &&
+                (at[1] & 0xC0) == 0x80) {
                 // Accented Latin letters: valid whatever stands around them.
                 sink_.Character(static_cast<char32_t>(((*at & 0x1F) << 6) | (at[1] & 0x3F)));
                 ++sequences_;
@@ -401,8 +406,7 @@ private:
     void AddUtf16Bytes(std::string_view bytes) {
         const bool bigEndian = start_.Mark().encoding == TextEncoding::Utf16BigEndian;
         const auto unitOf = [bigEndian](std::uint8_t first, std::uint8_t second) {
-            return static_cast<char16_t>(bigEndian ? (first << 8) | second
-                                                   : (second << 8) | first);
+            return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
         };
         units_.clear();
         if (oddByte_ >= 0 && !bytes.empty()) {
