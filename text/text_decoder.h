@@ -257,6 +257,9 @@ private:
     // the vote may await one of them.
     void Read(std::string_view bytes) {
         vote_.Read(bytes.data(), bytes.size(), static_cast<std::uint64_t>(bytes_));
+        Advance(bytes);
+    }
+    void Advance(std::string_view bytes) {
         bytes_ += static_cast<std::int64_t>(bytes.size());
         if (!bytes.empty()) {
             lastByte_ = static_cast<std::uint8_t>(bytes.back());
@@ -298,6 +301,8 @@ private:
         const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
         const std::uint8_t* const end = begin + bytes.size();
         const EncodingVote::Piece piece{begin, end, lastByte_, static_cast<std::uint64_t>(bytes_)};
+        // Before any sequence here may await a byte in its turn.
+        vote_.Read(bytes.data(), bytes.size(), static_cast<std::uint64_t>(bytes_));
         const std::uint8_t* at = begin;
         const std::int64_t sequenceBytesBefore = sequenceBytes_;
         while (at != end) {
@@ -343,7 +348,7 @@ private:
         }
         highBytes_ += sequenceBytes_ - sequenceBytesBefore;
         const std::string_view consumed = bytes.substr(0, static_cast<std::size_t>(at - begin));
-        Read(consumed);
+        Advance(consumed);
         return consumed.size();
     }
 
