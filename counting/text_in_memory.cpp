@@ -24,22 +24,20 @@ public:
         return read;
     }
 
+    // The mark, then the text's own bytes as ViewAt finds them.
     std::size_t ReadAt(char* buffer, std::size_t size, std::uint64_t offset) override {
         static constexpr char kMark[kMarkSize] = {
             std::endian::native == std::endian::little ? '\xFF' : '\xFE',
             std::endian::native == std::endian::little ? '\xFE' : '\xFF'};
-        const std::size_t read = static_cast<std::size_t>(
-            std::min<std::uint64_t>(size, Size() - std::min(offset, Size())));
-        for (std::size_t k = 0; k < read; ++k, ++offset) {
-            if (offset >= kMarkSize) {
-                std::memcpy(buffer + k,
-                            reinterpret_cast<const char*>(text_.data()) + (offset - kMarkSize),
-                            read - k);
-                break;
-            }
-            buffer[k] = kMark[offset];
+        std::size_t read = 0;
+        for (; read < size && offset < kMarkSize; ++read, ++offset) {
+            buffer[read] = kMark[offset];
         }
-        return read;
+        const std::string_view text = ViewAt(size - read, offset);
+        if (!text.empty()) {
+            std::memcpy(buffer + read, text.data(), text.size());
+        }
+        return read + text.size();
     }
 
     std::string_view ViewAt(std::size_t size, std::uint64_t offset) override {
