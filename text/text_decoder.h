@@ -305,9 +305,11 @@ private:
         vote_.Read(bytes.data(), bytes.size(), static_cast<std::uint64_t>(bytes_));
         const std::uint8_t* at = begin;
         const std::int64_t sequenceBytesBefore = sequenceBytes_;
+        HighByteCounts* const votes = voting_ ? &HighBytesByValue() : nullptr;
+        HighByteFinder highBytes;
         while (at != end) {
             const std::uint8_t* const run = at;
-            at = AsciiRunEnd(at, end);
+            at = highBytes.Next(at, end);
             if (at != run) {
                 if constexpr (CountsAsciiInBulk<Sink>) {
                     sink_.AfterAscii(at[-1]);
@@ -326,8 +328,11 @@ private:
                 ++sequences_;
                 sequenceBytes_ += 2;
                 vote_.Sequences(1);
-                CountHighByte(*at++);
-                CountHighByte(*at++);
+                if (votes != nullptr) {
+                    ++(*votes)[at[0] - 0x80];
+                    ++(*votes)[at[1] - 0x80];
+                }
+                at += 2;
                 continue;
             }
             const int length = Utf8SequenceLength(at, end);
@@ -488,7 +493,7 @@ private:
     std::int64_t sequenceBytes_ = 0;
     int lastByte_ = EncodingVote::kTextEdge;
     // Each byte value from 0x80 up, for a sink of characters should the vote
-    // go to code page 1252; made on the first such byte.
+    // go to code page 1252; made once it may be needed.
     std::unique_ptr<HighByteCounts> highByteCounts_;
     // The start of a UTF-8 sequence that the last piece cut off, and for a
     // sink of bytes the byte in front of it and where it stands.

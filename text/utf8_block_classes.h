@@ -5,6 +5,7 @@
 // counted without a branch each: a lead byte from C2 to CF, or one of E1 to
 // EF but ED, followed by continuation bytes, is always a valid sequence.
 
+#include <bit>
 #include <cstdint>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -68,12 +69,65 @@ inline Utf8BlockClasses ClassifyUtf8Block(const std::uint8_t* block) {
     return classes;
 }
 
+// The bytes from 0x80 up alone.
+inline std::uint64_t HighBytesOfBlock(const std::uint8_t* block) {
+    std::uint64_t high = 0;
+    for (int part = 0; part < kUtf8BlockSize / 16; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        high |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)))
+                << (16 * part);
+    }
+    return high;
+}
+
 #else
 
 inline Utf8BlockClasses ClassifyUtf8Block(const std::uint8_t* block) {
     return ClassifyUtf8BlockPortably(block);
 }
 
+inline std::uint64_t HighBytesOfBlock(const std::uint8_t* block) {
+    std::uint64_t high = 0;
+    for (int k = 0; k < kUtf8BlockSize; ++k) {
+        high |= block[k] >= 0x80 ? std::uint64_t{1} << k : 0;
+    }
+    return high;
+}
+
 #endif
+
+// Finds the bytes from 0x80 up of eight-bit text in order, each block of 64
+// looked at once: between two of them a short run of ASCII costs no search
+// of its own.
+class HighByteFinder {
+public:
+    // The first byte from 0x80 up from `at` on, else `end`; `at` never goes
+    // back.
+    const std::uint8_t* Next(const std::uint8_t* at, const std::uint8_t* end) {
+        while (true) {
+            if (at >= blockEnd_) {
+                if (end - at < kUtf8BlockSize) {
+                    while (at != end && *at < 0x80) {
+                        ++at;
+                    }
+                    return at;
+                }
+                block_ = at;
+                blockEnd_ = at + kUtf8BlockSize;
+                high_ = HighBytesOfBlock(at);
+            }
+            const std::uint64_t ahead = high_ & (~std::uint64_t{0} << (at - block_));
+            if (ahead != 0) {
+                return block_ + std::countr_zero(ahead);
+            }
+            at = blockEnd_;
+        }
+    }
+
+private:
+    const std::uint8_t* block_ = nullptr;
+    const std::uint8_t* blockEnd_ = nullptr;
+    std::uint64_t high_ = 0;
+};
 
 }  // namespace tallywick

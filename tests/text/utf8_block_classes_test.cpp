@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tallywick {
 namespace {
@@ -21,6 +23,39 @@ TEST(Utf8BlockClasses, EqualTheBytewiseOnesForEveryByteAtEveryPlace) {
         EXPECT_EQ(fast.leads, bytewise.leads) << first;
         EXPECT_EQ(fast.twoByteLeads, bytewise.twoByteLeads) << first;
         EXPECT_EQ(fast.threeByteLeads, bytewise.threeByteLeads) << first;
+        std::uint64_t high = 0;
+        for (int k = 0; k < kUtf8BlockSize; ++k) {
+            high |= block[static_cast<std::size_t>(k)] >= 0x80 ? std::uint64_t{1} << k : 0;
+        }
+        EXPECT_EQ(HighBytesOfBlock(block.data()), high) << first;
+    }
+}
+
+// The finder meets each byte from 0x80 up in order, whether the reader steps
+// past it by one byte or by a sequence that runs into the next block, and
+// in the short tail of the text as well.
+TEST(HighByteFinder, FindsEachHighByteAsAPlainSearchWould) {
+    std::vector<std::uint8_t> text(3 * kUtf8BlockSize + 20, 'a');
+    for (const std::size_t at : {0u, 5u, 62u, 63u, 64u, 130u, 191u, 192u, 200u, 211u}) {
+        text[at] = 0xC3;
+    }
+    const std::uint8_t* const end = text.data() + text.size();
+    for (const std::ptrdiff_t step : {1, 2, 4}) {
+        HighByteFinder finder;
+        const std::uint8_t* at = text.data();
+        const std::uint8_t* plain = text.data();
+        while (true) {
+            while (plain != end && *plain < 0x80) {
+                ++plain;
+            }
+            at = finder.Next(at, end);
+            ASSERT_EQ(at - text.data(), plain - text.data()) << step;
+            if (at == end) {
+                break;
+            }
+            at = std::min(at + step, end);
+            plain = at;
+        }
     }
 }
 
