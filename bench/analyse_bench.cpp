@@ -8,10 +8,14 @@
 // Each in a fresh process; peak memory is what the analysis took beyond what
 // was resident before it, per character.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/fresh_process.h"
@@ -125,8 +129,24 @@ void Print(const char* what, const Figures& f) {
 
 }  // namespace
 
-int main() {
-    std::printf("100 M characters, median of %d rounds\n", kRounds);
+// The window program runs with glibc's allocator asking for huge pages
+// (app/windowed_program_start_posix.cpp); so does this, unless told
+// "--small-pages", for the figure without them.
+void RunAsTheWindowProgram(char* argv[]) {
+    const char* const tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables == nullptr || std::string_view(tunables).find("hugetlb") == std::string_view::npos) {
+        ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+        ::execv("/proc/self/exe", argv);
+    }
+}
+
+int main(int argc, char* argv[]) {
+    const bool smallPages = argc == 2 && std::string_view(argv[1]) == "--small-pages";
+    if (!smallPages) {
+        RunAsTheWindowProgram(argv);
+    }
+    std::printf("100 M characters, median of %d rounds, %s pages\n", kRounds,
+                smallPages ? "small" : "huge");
     std::printf("%-34s %9s %11s %9s %13s\n", "", "pass s", "analysis s", "ratio", "peak B/char");
     Print("RunAnalysis, stand-in windows", tallywick::bench::InFreshProcess(RunAnalysisAlone));
 #ifdef TALLYWICK_BENCH_WINDOWS

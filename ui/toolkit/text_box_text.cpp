@@ -3,15 +3,16 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace tallywick::ui {
 
 namespace {
 
-bool IsLineBreak(char16_t c) {
-    return c == static_cast<char16_t>(QChar::ParagraphSeparator) ||
-           c == static_cast<char16_t>(QChar::LineSeparator);
-}
+// U+2028 and U+2029 differ in their last bit alone: one test, which the
+// compiler can make for many characters at once.
+static_assert((QChar::LineSeparator | 1) == QChar::ParagraphSeparator);
+bool IsLineBreak(char16_t c) { return (c | 1) == QChar::ParagraphSeparator; }
 
 // Where the text's first block of the box ends, its line break included;
 // the text's length where it has none. (A line separator stays inside a block.)
@@ -39,8 +40,8 @@ QString TextWithCrLf(const QPlainTextEdit& box) {
     // non-breaking spaces into blanks); blocks are separated by U+2029.
     QString text = box.document()->toRawText();
     const qsizetype rawSize = text.size();
-    const qsizetype lineBreaks =
-        text.count(QChar::ParagraphSeparator) + text.count(QChar::LineSeparator);
+    const auto* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype lineBreaks = std::count_if(units, units + rawSize, IsLineBreak);
 
     // Widened in place, from the end: the text is never held twice, and a
     // large one grows where it lies instead of being copied.
