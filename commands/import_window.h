@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "commands/window_operations.h"
+#include "commands/work_progress.h"
 
 namespace tallywick {
 
@@ -31,9 +34,18 @@ public:
     // valid until the command that read it returns or the text is replaced,
     // whichever comes first: a large text is not held twice.
     virtual std::u16string_view ReadInputText() = 0;
-    // Replaces the whole text of the text box at once. Takes the text over,
-    // so that a large one is not held twice while the box takes it.
-    virtual void ReplaceInputText(std::u16string text) = 0;
+    // Replaces the whole text of the text box in one step of its undo.
+    // Takes the text over, so that a large one is not held twice while the
+    // box takes it. False when the user stopped it part way: the text box
+    // is then as it was.
+    virtual bool ReplaceInputText(std::u16string text) = 0;
+    // How many UTF-16 units the text box can hold on this machine, what it
+    // holds already included.
+    virtual std::uint64_t TextBoxCapacity() = 0;
+    // Runs work on a thread of its own while the window stays painted and
+    // shows how far it got; the user may ask it to stop (WorkProgress).
+    // False when it stopped so; a failure of the work passes out as raised.
+    virtual bool WorkInBackground(const std::function<void(WorkProgress&)>& work) = 0;
     virtual void ShowMessage(const std::string& prompt, MessageStyle style,
                              const std::string& title) = 0;
 };

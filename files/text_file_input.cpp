@@ -179,14 +179,27 @@ fs::path PathFromUtf8(const std::string& utf8) { return fs::path(utf8); }
 std::string Utf8OfPath(const fs::path& path) { return path.native(); }
 #endif
 
-std::string ReadFileBytes(const fs::path& path) {
+std::string ReadFileBytes(const fs::path& path, const BytesReadSoFar& read) {
     std::ifstream file = OpenFileForReading(path);
-    // Read straight into the text's own memory; a file that grows while it
-    // is read is read on to its end.
+    // Read straight into the text's own memory, in pieces that each tell how
+    // far the read got; a file that grows while it is read is read on to
+    // its end.
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
-    std::size_t filled = ReadChunk(file, bytes.data(), bytes.size());
+    constexpr std::size_t kPiece = std::size_t{16} << 20;
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const std::size_t got =
+            ReadChunk(file, bytes.data() + filled, std::min(kPiece, bytes.size() - filled));
+        filled += got;
+        if (read) {
+            read(filled, bytes.size());
+        }
+        if (got == 0) {
+            break;
+        }
+    }
     constexpr std::size_t kChunk = 1 << 16;
     while (file && file.peek() != std::ifstream::traits_type::eof()) {
         bytes.resize(filled + kChunk);
@@ -279,7 +292,8 @@ void ShellInput::MoveTo(std::uint64_t offset) {
     }
 }
 
-TextFileInput::TextFileInput(const fs::path& path) : TextFileInput(ReadFileBytes(path)) {}
+TextFileInput::TextFileInput(const fs::path& path, const BytesReadSoFar& read)
+    : TextFileInput(ReadFileBytes(path, read)) {}
 
 TextFileInput::TextFileInput(std::string bytes)
     : bytes_(std::move(bytes)),
@@ -297,6 +311,11 @@ TextFileInput::TextFileInput(std::string bytes)
 
 bool TextFileInput::AtEnd() const {
     return std::visit([](const auto& reader) { return reader.AtEnd(); }, reader_);
+}
+
+TextFileInput::Reached TextFileInput::ItemsRead() const {
+    return std::visit([](const auto& reader) { return Reached{reader.Position(), reader.Size()}; },
+                      reader_);
 }
 
 std::size_t TextFileInput::ItemsWithLineEndsBound() const {

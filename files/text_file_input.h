@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -24,7 +25,10 @@ namespace tallywick {
 // it goes wrong: 53 "File not found", 76 "Path not found", 70 "Permission
 // denied", 75 "Path/File access error" (a folder, a device, a pipe),
 // 57 "Device I/O error" (a read that fails).
-std::string ReadFileBytes(const std::filesystem::path& path);
+// `read`, where given, is told after each piece how many of how many bytes
+// have been read, and may raise to stop.
+using BytesReadSoFar = std::function<void(std::uint64_t read, std::uint64_t size)>;
+std::string ReadFileBytes(const std::filesystem::path& path, const BytesReadSoFar& read = {});
 
 // Opens a file to read its bytes, raising the failures of ReadFileBytes.
 std::ifstream OpenFileForReading(const std::filesystem::path& path);
@@ -102,13 +106,20 @@ private:
 
 class TextFileInput {
 public:
-    explicit TextFileInput(const std::filesystem::path& path);
+    explicit TextFileInput(const std::filesystem::path& path, const BytesReadSoFar& read = {});
     // The items of bytes as if they had been read from a file.
     explicit TextFileInput(std::string bytes);
     TextFileInput(const TextFileInput&) = delete;
     TextFileInput& operator=(const TextFileInput&) = delete;
 
     bool AtEnd() const;
+    // How far the items have been read: of the file's bytes, or of its
+    // UTF-16 units for a UTF-16 file.
+    struct Reached {
+        std::uint64_t done;
+        std::uint64_t total;
+    };
+    Reached ItemsRead() const;
     // At most how many UTF-16 units the items take with a CR LF after each.
     std::size_t ItemsWithLineEndsBound() const;
     // Reads the next item of the file and appends it to text.

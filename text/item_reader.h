@@ -27,6 +27,9 @@ public:
     explicit ItemReader(std::basic_string_view<Char> text) : text_(text) {}
 
     bool AtEnd() const { return position_ == text_.size(); }
+    // How far the items have been read, in characters of the text.
+    std::size_t Position() const { return position_; }
+    std::size_t Size() const { return text_.size(); }
 
     // At most how many characters all the items take with a CR LF after
     // each: every item but the last is ended by a separator it drops.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,16 @@ class SubstituteWindow final : public ImportWindow, public WindowOperations {
 public:
     OpenDialog& WinCommon() override { return dialog_; }
     std::u16string_view ReadInputText() override { return text_; }
-    void ReplaceInputText(std::u16string text) override { text_ = std::move(text); }
+    bool ReplaceInputText(std::u16string text) override {
+        text_ = std::move(text);
+        return true;
+    }
+    std::uint64_t TextBoxCapacity() override { return std::numeric_limits<std::uint64_t>::max(); }
+    bool WorkInBackground(const std::function<void(WorkProgress&)>& work) override {
+        WorkProgress progress;
+        work(progress);
+        return true;
+    }
     void ShowMessage(const std::string& prompt, MessageStyle, const std::string&) override {
         messages_.push_back(prompt);
     }

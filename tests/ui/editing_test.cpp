@@ -8,6 +8,7 @@
 #include "tests/support/named_rows.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
+#include "ui/toolkit/text_box_text.h"
 
 namespace tallywick::ui {
 namespace {
@@ -146,6 +147,29 @@ TEST_F(EditingTest, AnImportIsOneStepThatUndoTakesBack) {
     TextBox().redo();
     TextBox().redo();
     EXPECT_EQ(BoxText(), u"typed\r\none\r\ntwo\r\n\r\n");
+}
+
+// A long text goes into the box a piece at a time, still one step; stopped
+// part way, the box is as it was, with nothing to redo.
+TEST_F(EditingTest, ALongTextIsOneStepAndAStopLeavesTheBoxAsItWas) {
+    Type(QStringLiteral("typed"));
+    std::u16string lines;
+    while (lines.size() < (std::size_t{5} << 20)) {
+        lines += u"a line of a long text\r\n";
+    }
+    const auto replace = [&](int piecesTaken) {
+        int pieces = 0;
+        return ReplaceText(TextBox(), TextWithCrLf(TextBox()), u"typed\r\n" + lines,
+                           [&](std::size_t, std::size_t) { return ++pieces < piecesTaken; });
+    };
+    EXPECT_FALSE(replace(2));
+    EXPECT_EQ(BoxText(), u"typed");
+    EXPECT_FALSE(TextBox().document()->isRedoAvailable());
+
+    EXPECT_TRUE(replace(1'000'000));
+    EXPECT_EQ(BoxText(), u"typed\r\n" + lines);
+    TextBox().undo();
+    EXPECT_EQ(BoxText(), u"typed");
 }
 
 TEST_F(EditingTest, AReplacementOfTheWholeTextIsOneStepToo) {

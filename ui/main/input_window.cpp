@@ -1,12 +1,17 @@
 #include "ui/main/input_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
+#include <exception>
+#include <thread>
 
 #include "commands/analysis_run.h"
 #include "commands/text_file_import.h"
@@ -18,6 +23,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/pictures.h"
 #include "ui/toolkit/program_end.h"
+#include "ui/toolkit/text_box_capacity.h"
 #include "ui/toolkit/text_box_text.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/window_sizes.h"
@@ -87,6 +93,12 @@ void InputWindow::CreateControls() {
         AddButton(*this, "cmdAnalyse", QStringLiteral("Analyse"), {120, 1080, 1575, 735});
     QPushButton* cmdExit =
         AddButton(*this, "cmdExit", QStringLiteral("Exit"), {120, 1920, 1575, 735});
+    exit_ = cmdExit;
+    // Above the bar's left end, where no other control is.
+    cancel_ = AddButton(*this, "cmdCancel", QStringLiteral("Cancel"), {120, 3000, 1575, 735});
+    cancel_->setAccessibleName(QStringLiteral("Cancel the import"));
+    cancel_->setFocusPolicy(Qt::NoFocus);
+    cancel_->hide();
 
     percentageComplete_->setObjectName(QStringLiteral("PercentageComplete"));
     percentageComplete_->setAccessibleName(QStringLiteral("Progress of the analysis"));
@@ -116,9 +128,14 @@ void InputWindow::RunCommand(Command command) {
         return;
     }
     commandRunning_ = true;
+    UserInputHold hold(*this, *exit_, cancel_);
     struct Finish {
         InputWindow& window;
+        UserInputHold& hold;
         ~Finish() {
+            window.hold_ = nullptr;
+            window.cancel_->hide();
+            window.workShown_ = false;
             window.longWork_.End();
             window.readText_ = {};
             window.commandRunning_ = false;
@@ -126,9 +143,19 @@ void InputWindow::RunCommand(Command command) {
                 QMetaObject::invokeMethod(&window, &InputWindow::ImportDroppedFiles,
                                           Qt::QueuedConnection);
             }
+            window.TakeWayOut(hold);
         }
-    } finish{*this};
+    } finish{*this, hold};
+    hold_ = &hold;
     command();
+}
+
+void InputWindow::TakeWayOut(const UserInputHold& hold) {
+    if (hold.EndAsked()) {
+        QMetaObject::invokeMethod(this, [] { EndProgram(); }, Qt::QueuedConnection);
+    } else if (hold.CloseAsked()) {
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    }
 }
 
 void InputWindow::Analyse() {
@@ -136,6 +163,8 @@ void InputWindow::Analyse() {
         longWork_.Begin();
         try {
             RunAnalysis(*this);
+        } catch (const WorkStopped&) {
+            // Exit or the close box, taken while it counted.
         } catch (const std::exception& exception) {
             // The run traps nothing; its failure is told here and the program
             // goes on.
@@ -212,13 +241,101 @@ std::u16string_view InputWindow::ReadInputText() {
     return ViewOf(readText_);
 }
 
-void InputWindow::ReplaceInputText(std::u16string text) {
+bool InputWindow::ReplaceInputText(std::u16string text) {
     // An import gives back the text it read with its items behind it.
     if (readText_.isNull() || readRevision_ != text_->document()->revision()) {
         readText_ = TextWithCrLf(*text_);
     }
-    ReplaceText(*text_, std::move(readText_), std::move(text));
+    // The bar, where a long import shows, goes on from where it stands.
+    const float from = progress_.Value();
+    const bool replaced = ReplaceText(
+        *text_, std::move(readText_), std::move(text), [&](std::size_t taken, std::size_t total) {
+            if (workShown_) {
+                progress_.SetValue(from + (progress_.Max() - from) * static_cast<float>(taken) /
+                                              static_cast<float>(total));
+            }
+            if (hold_ == nullptr) {
+                return true;
+            }
+            hold_->ProcessEvents();
+            return !hold_->StopAsked();
+        });
     readText_ = {};
+    return replaced;
+}
+
+std::uint64_t InputWindow::TextBoxCapacity() { return ui::TextBoxCapacity(*text_); }
+
+bool InputWindow::WorkInBackground(const std::function<void(WorkProgress&)>& work) {
+    WorkProgress progress;
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            work(progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    workStarted_ = std::chrono::steady_clock::now();
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] { FollowWork(progress); });
+    look.start(std::chrono::milliseconds(30));
+    if (hold_ != nullptr) {
+        hold_->Run(loop);
+    } else {
+        loop.exec();
+    }
+    worker.join();
+    QCoreApplication::removePostedEvents(&loop);
+    FollowWork(progress);
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const WorkStopped&) {
+            return false;
+        }
+    }
+    return !progress.StopAsked();
+}
+
+void InputWindow::FollowWork(WorkProgress& progress) {
+    if (hold_ != nullptr && hold_->StopAsked()) {
+        progress.AskToStop();
+    }
+    // A short import shows nothing of itself, as it always did.
+    constexpr std::chrono::milliseconds kLong(400);
+    if (!workShown_ && std::chrono::steady_clock::now() - workStarted_ >= kLong) {
+        workShown_ = true;
+        progress_.SetMin(0.0f);
+        cancel_->show();
+        longWork_.AllowClicks();
+    }
+    if (workShown_ && progress.Total() != 0) {
+        progress_.SetMax(static_cast<float>(progress.Total()));
+        progress_.SetValue(static_cast<float>(progress.Done()));
+    }
+}
+
+void InputWindow::SetProgressValue(float value) {
+    progress_.SetValue(value);
+    // Now and then the window is painted again and the user's way out taken.
+    constexpr int kValuesBetweenLooks = 4096;
+    constexpr std::chrono::milliseconds kLookEvery(50);
+    if (hold_ == nullptr || ++valuesSinceLook_ < kValuesBetweenLooks) {
+        return;
+    }
+    valuesSinceLook_ = 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lookedAt_ < kLookEvery) {
+        return;
+    }
+    lookedAt_ = now;
+    hold_->ProcessEvents();
+    if (hold_->EndAsked() || hold_->CloseAsked()) {
+        throw WorkStopped{};
+    }
 }
 
 void InputWindow::ShowMessage(const std::string& prompt, MessageStyle style,

@@ -5,6 +5,9 @@
 // latest analysis; its Resize keeps the layout.
 
 #include <QWidget>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +19,11 @@
 #include "ui/toolkit/long_work.h"
 #include "ui/toolkit/open_file_dialog.h"
 #include "ui/toolkit/progress_throttle.h"
+#include "ui/toolkit/user_input_hold.h"
 
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 
 namespace tallywick::ui {
 
@@ -44,11 +49,13 @@ public:
     void ShowMessage(const std::string& prompt, MessageStyle style,
                      const std::string& title) override;
     void SetProgressRange(float minimum, float maximum) override;
-    void SetProgressValue(float value) override { progress_.SetValue(value); }
+    void SetProgressValue(float value) override;
     void SetClipboardText(const std::string& text) override;
     void ShowResults(const ResultRows& rows) override;
     OpenDialog& WinCommon() override { return winCommon_; }
-    void ReplaceInputText(std::u16string text) override;
+    bool ReplaceInputText(std::u16string text) override;
+    std::uint64_t TextBoxCapacity() override;
+    bool WorkInBackground(const std::function<void(WorkProgress&)>& work) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +76,11 @@ private:
     // the box, anything else is refused.
     bool TakeDrop(QDropEvent& event, bool overTextBox);
     void ImportDroppedFiles();
+    // The bar follows work in the background once it has taken a moment,
+    // and the Cancel button shows; a way out the user took is passed on.
+    void FollowWork(WorkProgress& progress);
+    // After a command: Exit or the close box, taken while it worked.
+    void TakeWayOut(const UserInputHold& hold);
 
     // The Resize handler's view of this window.
     float ScaleWidth() override;
@@ -81,12 +93,24 @@ private:
     void MoveProgressBar(float left, float top) override;
 
     QPlainTextEdit* text_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    // Shown beside the bar while a long import runs.
+    QPushButton* cancel_ = nullptr;
     QProgressBar* percentageComplete_ = nullptr;
     ProgressThrottle progress_;
     OpenFileDialog winCommon_;
     ResultDisplay results_;
     LongWork longWork_;
     bool commandRunning_ = false;
+    // While a command runs: what the user does waits, but for the ways out.
+    UserInputHold* hold_ = nullptr;
+    // The analysis looks at the user's events every so many characters, at
+    // most once in a while.
+    int valuesSinceLook_ = 0;
+    std::chrono::steady_clock::time_point lookedAt_;
+    // A long import: the bar and the Cancel button show it, from this time.
+    std::chrono::steady_clock::time_point workStarted_;
+    bool workShown_ = false;
     // Files dropped and not yet imported: a drop finishes first, so that
     // the program it came from is not kept waiting by the import.
     std::vector<std::string> droppedFiles_;

@@ -23,6 +23,12 @@ void LongWork::Begin() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void LongWork::AllowClicks() {
+    if (busy_) {
+        QApplication::changeOverrideCursor(QCursor(Qt::BusyCursor));
+    }
+}
+
 void LongWork::End() {
     if (busy_) {
         busy_ = false;

@@ -15,6 +15,8 @@ public:
     // Shows the busy pointer and repaints the windows once, taking no user
     // input meanwhile. Begun twice, it ends once.
     void Begin();
+    // The pointer of work that still takes a click: a Cancel button shows.
+    void AllowClicks();
     // Gives the pointer back; before any message box and when the command ends.
     void End();
 

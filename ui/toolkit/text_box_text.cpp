@@ -29,6 +29,18 @@ std::size_t FirstLineEnd(std::u16string_view text) {
     return text.size();
 }
 
+// Where the piece of the text from `at` ends: after the first line feed from
+// a million characters on, else at the text's end. A piece never ends
+// between CR and LF, which the box would take for two line breaks.
+std::size_t PieceEnd(std::u16string_view text, std::size_t at) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    if (text.size() - at <= kPiece) {
+        return text.size();
+    }
+    const std::size_t lineFeed = text.find(u'\n', at + kPiece);
+    return lineFeed == std::u16string_view::npos ? text.size() : lineFeed + 1;
+}
+
 QString AsQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -65,20 +77,17 @@ std::u16string_view ViewOf(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text) {
+bool ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text,
+                 const PieceTaken& taken) {
     const bool appends = std::u16string_view(text).starts_with(ViewOf(boxText));
     const std::u16string_view added =
         std::u16string_view(text).substr(appends ? static_cast<std::size_t>(boxText.size()) : 0);
     QString().swap(boxText);
-    // Two edits joined into one undo step: the first ends the line the new
-    // text begins on, the second adds the rest on a line of its own. Added
-    // in one edit into a line that holds text, every new line would keep a
-    // layout of its own, tripling what the box holds for a large import.
+    // Edits joined into one undo step: the first ends the line the new text
+    // begins on, the others add the rest on lines of their own. Added in one
+    // edit into a line that holds text, every new line would keep a layout
+    // of its own, tripling what the box holds for a large import.
     const std::size_t firstLineEnd = FirstLineEnd(added);
-    const QString firstLine = AsQString(added.substr(0, firstLineEnd));
-    const QString rest = AsQString(added.substr(firstLineEnd));
-    std::u16string().swap(text);
-
     QTextCursor cursor(box.document());
     cursor.beginEditBlock();
     if (appends) {
@@ -86,12 +95,23 @@ void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text) 
     } else {
         cursor.select(QTextCursor::Document);
     }
-    cursor.insertText(firstLine);
+    cursor.insertText(AsQString(added.substr(0, firstLineEnd)));
     cursor.endEditBlock();
-    cursor.joinPreviousEditBlock();
-    cursor.insertText(rest);
-    cursor.endEditBlock();
+    for (std::size_t at = firstLineEnd; at < added.size();) {
+        const std::size_t end = PieceEnd(added, at);
+        cursor.joinPreviousEditBlock();
+        cursor.insertText(AsQString(added.substr(at, end - at)));
+        cursor.endEditBlock();
+        at = end;
+        if (!taken(at, added.size())) {
+            box.document()->undo();
+            box.document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+            return false;
+        }
+    }
+    std::u16string().swap(text);
     box.moveCursor(QTextCursor::Start);
+    return true;
 }
 
 }  // namespace tallywick::ui

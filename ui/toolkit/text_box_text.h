@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,12 @@ std::u16string_view ViewOf(const QString& text);
 // each become one line break of the box. `boxText` is the box's text as
 // TextWithCrLf gave it: a new text that begins with it only adds its rest
 // at the end, which costs the box and its undo record no more than the rest.
-// Takes both texts over and lets them go before the box fills; the caret
-// goes to the start, as after any replacement.
-void ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text);
+// The box takes the text a piece of whole lines at a time, and `taken` is
+// told after each how many of how many characters it has; when it answers
+// false the box is left as it was, with nothing to redo. The caret goes to
+// the start, as after any replacement. True once the box has the text.
+using PieceTaken = std::function<bool(std::size_t taken, std::size_t total)>;
+bool ReplaceText(QPlainTextEdit& box, QString&& boxText, std::u16string&& text,
+                 const PieceTaken& taken);
 
 }  // namespace tallywick::ui
