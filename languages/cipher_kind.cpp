@@ -1,0 +1,116 @@
+#include "languages/cipher_kind.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "languages/transposition_clue.h"
+
+namespace tallywick {
+
+namespace {
+
+// A text whose index is above this has one alphabet: below every
+// reference language's prose (0.064 and up), above that of two alphabets
+// in turn (about 0.057 for the highest, Italian, mixed with random letters).
+constexpr double kOneAlphabetOfText = 0.06;
+
+// A key is claimed for columns of this many letters at least: below, the
+// likeliest shift of each column makes random letters pass for a language.
+constexpr std::size_t kLettersPerKeyColumn = 30;
+
+// A longer period is taken over a shorter one only where its letters
+// deciphered are likelier by more than this for each letter (natural logs):
+// a multiple of the period deciphers alike, a divisor of it leaves whole
+// columns undeciphered, which their pairs show at once. Chosen over the
+// corpus of Vigenère ciphertexts (tests/languages/cipher_corpus_test.cpp).
+constexpr double kLikelierPerLetter = 0.02;
+
+// The shortest period whose columns look like one alphabet each, whose key
+// deciphers them into a language, and than which no other period deciphers
+// them clearly likelier.
+std::optional<PeriodicKey> ChooseKey(const LetterSequence& sequence,
+                                     const std::vector<PeriodIndex>& periods) {
+    std::vector<PeriodicKey> keys;
+    for (const PeriodIndex& period : periods) {
+        if (LooksLikeOneAlphabet(period.meanIndex) &&
+            sequence.size() / static_cast<std::size_t>(period.period) >= kLettersPerKeyColumn) {
+            if (std::optional<PeriodicKey> key = FindPeriodicKey(sequence, period.period)) {
+                keys.push_back(std::move(*key));
+            }
+        }
+    }
+    double likeliest = -std::numeric_limits<double>::infinity();
+    for (const PeriodicKey& key : keys) {
+        likeliest = std::max(likeliest, key.logLikelihood);
+    }
+    const double slack = kLikelierPerLetter * static_cast<double>(sequence.size());
+    for (PeriodicKey& key : keys) {
+        if (key.logLikelihood >= likeliest - slack) {
+            return std::move(key);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view CipherKindName(CipherKind kind) {
+    switch (kind) {
+        case CipherKind::TooShort:
+            return "tooShort";
+        case CipherKind::Plain:
+            return "plain";
+        case CipherKind::Transposition:
+            return "transposition";
+        case CipherKind::Caesar:
+            return "caesar";
+        case CipherKind::Substitution:
+            return "substitution";
+        case CipherKind::Vigenere:
+            return "vigenere";
+        case CipherKind::Beaufort:
+            return "beaufort";
+        case CipherKind::VariantBeaufort:
+            return "variantBeaufort";
+        case CipherKind::Periodic:
+            break;
+    }
+    return "periodic";
+}
+
+CipherReading ReadCipher(const LetterCounts64& letters, const PairCounts* pairs,
+                         const LetterSequence& sequence) {
+    CipherReading reading;
+    const AlphabetCounts counts{letters, {}};
+    const std::int64_t total = counts.LetterTotal();
+    reading.verdict = JudgeLanguage(counts, LetterMode::AToZ);
+    reading.caesar = FindCaesarShift(letters, pairs);
+    if (reading.caesar) {
+        reading.kind = CipherKind::Caesar;
+        return reading;
+    }
+    if (total < kLettersForKind) {
+        return reading;
+    }
+    if (reading.verdict.verdict == Verdict::Named || reading.verdict.verdict == Verdict::TooClose) {
+        const bool english = reading.verdict.closest->language == &LanguageProfiles().front();
+        reading.kind = english && pairs != nullptr && reading.verdict.verdict == Verdict::Named &&
+                               LooksTransposed(*pairs, total)
+                           ? CipherKind::Transposition
+                           : CipherKind::Plain;
+        return reading;
+    }
+    reading.periods = PeriodIndexes(sequence);
+    reading.key = ChooseKey(sequence, reading.periods);
+    if (!reading.key) {
+        reading.kind = IndexOfCoincidence(counts) >= kOneAlphabetOfText ? CipherKind::Substitution
+                                                                        : CipherKind::Periodic;
+    } else {
+        constexpr CipherKind kOfForm[] = {CipherKind::Vigenere, CipherKind::Beaufort,
+                                          CipherKind::VariantBeaufort};
+        reading.kind = kOfForm[static_cast<int>(reading.key->form)];
+    }
+    return reading;
+}
+
+}  // namespace tallywick
