@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "counting/letter_tally.h"
 #include "languages/transposition_clue.h"
 
 namespace tallywick {
@@ -111,6 +112,26 @@ CipherReading ReadCipher(const LetterCounts64& letters, const PairCounts* pairs,
         reading.kind = kOfForm[static_cast<int>(reading.key->form)];
     }
     return reading;
+}
+
+CipherReading ReadCipherOfText(std::u16string_view text) {
+    PairTally pairs;
+    for (const char16_t unit : text) {
+        pairs.Add(unit);
+    }
+    const PairCounts pairCounts = pairs.Counts();
+    return ReadCipher(Widened(TallyLetters(text, [](std::int32_t) {})), &pairCounts,
+                      SequenceOf(text));
+}
+
+std::optional<TextKey> FoundKey(const CipherReading& reading) {
+    if (reading.caesar) {
+        return TextKey{{static_cast<std::uint8_t>(reading.caesar->shift)}, KeyForm::Vigenere};
+    }
+    if (reading.key) {
+        return TextKey{reading.key->letters, reading.key->form};
+    }
+    return std::nullopt;
 }
 
 }  // namespace tallywick

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,5 +53,17 @@ inline constexpr std::int64_t kLettersForKind = 100;
 // empty, and then no period is looked for.
 CipherReading ReadCipher(const LetterCounts64& letters, const PairCounts* pairs,
                          const LetterSequence& sequence);
+
+// The reading of a whole text, counted here.
+CipherReading ReadCipherOfText(std::u16string_view text);
+
+struct TextKey {
+    std::vector<std::uint8_t> letters;
+    KeyForm form = KeyForm::Vigenere;
+};
+
+// The key the reading found: a Caesar shift as a Vigenère key of one
+// letter, or the key of several alphabets; none for any other kind.
+std::optional<TextKey> FoundKey(const CipherReading& reading);
 
 }  // namespace tallywick
