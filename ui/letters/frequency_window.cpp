@@ -377,8 +377,18 @@ void FrequencyWindow::ShowTotals() {
     const bool weighPairs = LetterTotal(counts.basic) < kLettersForPairs;
     const std::optional<CaesarShift> shift =
         FindCaesarShift(counts.basic, weighPairs ? &letters_->Pairs().pairs : nullptr);
-    clues_->Show(counts, mode, IndexLanguage(reference, verdict, shift), shift, letters_->Text());
+    const CipherReading& reading = letters_->Reading();
+    clues_->Show(counts, mode, IndexLanguage(reference, verdict, shift), shift, reading,
+                 letters_->Sequence(), letters_->Text());
     QString comparison = VerdictText(verdict);
+    if (reading.kind == CipherKind::Transposition && verdict.Named() &&
+        verdict.closest->language == reading.verdict.closest->language) {
+        // Its letters are the language's, its pairs not: no text of it.
+        comparison = QStringLiteral("Letters of %1 in another order: a transposition "
+                                    "(chi-squared %2)")
+                         .arg(NameOf(*verdict.closest->language),
+                              TwoDecimals(verdict.closest->chiSquared));
+    }
     if (reference != nullptr && verdict.closest && reference != verdict.closest->language) {
         comparison +=
             QStringLiteral("; %1: chi-squared %2")
