@@ -86,8 +86,9 @@ int main() {
     if (with < 0) {
         return 1;
     }
-    std::printf("json report of a 10,000-letter Vigenere text: %.2f ms with the key found, "
-                "%.2f ms without the period search; ratio %.2f\n",
-                with, without, with / without);
+    std::printf(
+        "json report of a 10,000-letter Vigenere text: %.2f ms with the key found, "
+        "%.2f ms without the period search; ratio %.2f\n",
+        with, without, with / without);
     return 0;
 }

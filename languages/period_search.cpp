@@ -71,8 +71,8 @@ RepeatDistances ExamineRepeats(const LetterSequence& letters) {
     std::vector<std::int64_t> last(kTriples, -1);
     RepeatDistances repeats;
     for (std::size_t at = 2; at < letters.size(); ++at) {
-        const int triple = (letters[at - 2] * kLetterCount + letters[at - 1]) * kLetterCount +
-                           letters[at];
+        const int triple =
+            (letters[at - 2] * kLetterCount + letters[at - 1]) * kLetterCount + letters[at];
         const auto start = static_cast<std::int64_t>(at - 2);
         if (last[static_cast<std::size_t>(triple)] >= 0) {
             const std::int64_t distance = start - last[static_cast<std::size_t>(triple)];

@@ -86,8 +86,7 @@ double WordLikeness(const std::vector<std::uint8_t>& key) {
 // right one, the pairs seldom do. English's pairs tell natural text from
 // shifted text in every reference language.
 void ChooseAgainWithPairs(const LetterSequence& letters, const std::vector<Column>& counts,
-                          const Shares& logShares, KeyForm form,
-                          std::vector<std::uint8_t>& key) {
+                          const Shares& logShares, KeyForm form, std::vector<std::uint8_t>& key) {
     constexpr int kMostRounds = 4;
     const std::size_t period = key.size();
     const auto plainAt = [&](std::size_t at) {

@@ -84,13 +84,13 @@ std::string CipherClueMembers(const CountedText& text) {
     const CipherReading reading = ReadCipher(text.counts.basic, &text.pairs, text.sequence);
     members += ",\n  \"caesarShift\": ";
     if (const std::optional<CaesarShift>& shift = reading.caesar) {
-        members += "{\"shift\": " + DigitsText(shift->shift) + ", " +
-                   LanguageMembers(shift->plain) + "}";
+        members +=
+            "{\"shift\": " + DigitsText(shift->shift) + ", " + LanguageMembers(shift->plain) + "}";
     } else {
         members += "null";
     }
-    members += ",\n  \"cipherKind\": " + JsonString(CipherKindName(reading.kind)) +
-               ",\n  \"vigenere\": ";
+    members +=
+        ",\n  \"cipherKind\": " + JsonString(CipherKindName(reading.kind)) + ",\n  \"vigenere\": ";
     if (const std::optional<PeriodicKey>& key = reading.key) {
         members += "{\"key\": " + JsonString(key->Word()) +
                    ", \"period\": " + DigitsText(key->Period()) +

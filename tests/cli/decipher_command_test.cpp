@@ -26,7 +26,7 @@ constexpr const char* kPlain =
 // in Vigenère.
 std::string Enciphered(std::string_view key, KeyForm form) {
     return Wtf8Of(Deciphered(Utf16OfWtf8(kPlain), KeyOfWord(key),
-                             form == KeyForm::Vigenere ? KeyForm::VariantBeaufort
+                             form == KeyForm::Vigenere          ? KeyForm::VariantBeaufort
                              : form == KeyForm::VariantBeaufort ? KeyForm::Vigenere
                                                                 : KeyForm::Beaufort));
 }

@@ -38,14 +38,13 @@ CipherReading ReadingOf(const std::u16string& text) {
 // The text enciphered: the inverse of deciphering, in each form.
 std::u16string Enciphered(const std::u16string& text, std::string_view key, KeyForm form) {
     // Vigenère and variant Beaufort undo each other; Beaufort undoes itself.
-    constexpr KeyForm kInverse[] = {KeyForm::VariantBeaufort, KeyForm::Beaufort,
-                                    KeyForm::Vigenere};
+    constexpr KeyForm kInverse[] = {KeyForm::VariantBeaufort, KeyForm::Beaufort, KeyForm::Vigenere};
     return Deciphered(text, KeyOfWord(key), kInverse[static_cast<int>(form)]);
 }
 
 // Words of 3 to 12 letters that repeat no letter.
-constexpr std::string_view kKeys[] = {"SUN",     "WOLF",       "LEMON",       "CIPHER",
-                                      "KINGDOM", "FLAMINGO",   "NIGHTMARE",   "BLACKSMITH",
+constexpr std::string_view kKeys[] = {"SUN",         "WOLF",        "LEMON",     "CIPHER",
+                                      "KINGDOM",     "FLAMINGO",    "NIGHTMARE", "BLACKSMITH",
                                       "DOCUMENTARY", "AMBIDEXTROUS"};
 
 // The fewest letters per key letter from which every key must be found.
@@ -94,17 +93,16 @@ Misses KeyMisses(double perLetter, const std::vector<KeyForm>& forms) {
                 }
                 for (const KeyForm form : forms) {
                     ++misses.texts;
-                    const CipherReading reading =
-                        ReadingOf(Enciphered(sample.text, key, form));
-                    const std::string found =
-                        reading.key ? std::string(KeyFormName(reading.key->form)) + " " +
-                                          reading.key->Word()
-                                    : std::string(CipherKindName(reading.kind));
+                    const CipherReading reading = ReadingOf(Enciphered(sample.text, key, form));
+                    const std::string found = reading.key
+                                                  ? std::string(KeyFormName(reading.key->form)) +
+                                                        " " + reading.key->Word()
+                                                  : std::string(CipherKindName(reading.kind));
                     if (found != std::string(KeyFormName(form)) + " " + std::string(key)) {
-                        auto& miss = misses.byCase[sample.language + ", " +
-                                                   std::string(KeyFormName(form)) + " key of " +
-                                                   std::to_string(key.size()) + ", " +
-                                                   std::to_string(letters) + " letters"];
+                        auto& miss =
+                            misses.byCase[sample.language + ", " + std::string(KeyFormName(form)) +
+                                          " key of " + std::to_string(key.size()) + ", " +
+                                          std::to_string(letters) + " letters"];
                         ++miss.first;
                         miss.second = found;
                     }
@@ -215,8 +213,8 @@ TEST(CipherCorpus, TranspositionsOfEnglishAreToldAndItsPlainTextsNever) {
             if (sample.language != "English") {
                 continue;
             }
-            leastPlain = std::min(
-                leastPlain, EnglishPairFit(CountPairsAndTriples(sample.text).pairs));
+            leastPlain =
+                std::min(leastPlain, EnglishPairFit(CountPairsAndTriples(sample.text).pairs));
             const std::u16string reversed(sample.text.rbegin(), sample.text.rend());
             const int columns = static_cast<int>(random() % 8) + 4;
             for (const std::u16string& text : {reversed, Columnar(sample.text, columns, random)}) {
@@ -228,12 +226,10 @@ TEST(CipherCorpus, TranspositionsOfEnglishAreToldAndItsPlainTextsNever) {
             }
         }
     }
-    std::cout << "English pair fit: plain texts from " << leastPlain
-              << ", transpositions up to " << mostTransposed
-              << "; plain texts called transpositions: "
+    std::cout << "English pair fit: plain texts from " << leastPlain << ", transpositions up to "
+              << mostTransposed << "; plain texts called transpositions: "
               << testing::PrintToString(plainCalledTransposed)
-              << "; transpositions not told: " << testing::PrintToString(transposedNotTold)
-              << "\n";
+              << "; transpositions not told: " << testing::PrintToString(transposedNotTold) << "\n";
     EXPECT_TRUE(plainCalledTransposed.empty());
     EXPECT_TRUE(transposedNotTold.empty());
 }

@@ -3,8 +3,6 @@
 // into texts of 150, 300 and 1,000 letters, and ciphertexts made from them.
 // Each test prints its misses, by language and length.
 
-#include "corpus_samples.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "corpus_samples.h"
 #include "counting/code_point_tally.h"
 #include "counting/letter_pairs.h"
 #include "counting/letter_tally.h"

@@ -1,13 +1,14 @@
 // The column index, Kasiski's distances and the key of each form, against
 // cases worked by hand.
 
+#include "languages/periodic_key.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "languages/cipher_kind.h"
 #include "languages/period_search.h"
-#include "languages/periodic_key.h"
 #include "languages/transposition_clue.h"
 
 namespace tallywick {
@@ -55,8 +56,7 @@ TEST(PeriodicKey, EachFormDeciphersItsOwnArithmetic) {
     EXPECT_EQ(PlainLetter(1, 2, KeyForm::Beaufort), 1);
     EXPECT_EQ(PlainLetter(25, 2, KeyForm::VariantBeaufort), 1);
     // The key moves on at A-Z only; case kept, é and digits as they are.
-    EXPECT_EQ(Deciphered(u"Dc-\u00e9 9 d", KeyOfWord("cb"), KeyForm::Vigenere),
-              u"Bb-\u00e9 9 b");
+    EXPECT_EQ(Deciphered(u"Dc-\u00e9 9 d", KeyOfWord("cb"), KeyForm::Vigenere), u"Bb-\u00e9 9 b");
     EXPECT_TRUE(KeyOfWord("L3MON").empty());
 }
 

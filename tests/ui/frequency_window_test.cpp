@@ -544,9 +544,11 @@ TEST_F(FrequencyWindowTest, ACaesarCiphertextFitsNoLanguageAndItsShiftGivesThePl
 }
 
 TEST_F(FrequencyWindowTest, AVigenereTextGetsItsKeyAndATranspositionIsToldAsOne) {
-    const QString plain = kPlainEnglish + QStringLiteral(
-        "\nShe wrote that the fishing boats had come back early because of the storm, and "
-        "that the whole village had gathered on the harbour wall to watch them.");
+    const QString plain =
+        kPlainEnglish +
+        QStringLiteral(
+            "\nShe wrote that the fishing boats had come back early because of the storm, and "
+            "that the whole village had gathered on the harbour wall to watch them.");
     Analyse(Enciphered(plain, QStringLiteral("LEMON")));
     OpenFromMenuOf(window->Results().Window()->CountBox(1));
     FrequencyWindow& frequencies = Frequencies();

@@ -77,7 +77,8 @@ QString KindText(const CipherReading& reading) {
 void Copy(const QString& text) {
     // Line ends as every other copy gives them; the system's clipboard makes
     // them its own.
-    SetClipboardPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+    SetClipboardPlainText(
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
 }
 
 }  // namespace
@@ -135,9 +136,8 @@ CipherCluesPanel::CipherCluesPanel(QWidget& parent)
 
 void CipherCluesPanel::Show(const AlphabetCounts& counts, LetterMode mode,
                             const LanguageProfile* language,
-                            const std::optional<CaesarShift>& shift,
-                            const CipherReading& reading, const LetterSequence& sequence,
-                            const QString& text) {
+                            const std::optional<CaesarShift>& shift, const CipherReading& reading,
+                            const LetterSequence& sequence, const QString& text) {
     text_ = text;
     kind_->setText(KindText(reading));
     ShowIndex(counts, mode, language);
@@ -169,8 +169,9 @@ void CipherCluesPanel::ShowPeriods(const CipherReading& reading, const LetterSeq
                  kasiski.isEmpty() ? QStringLiteral("no repeats")
                                    : kasiski.join(QStringLiteral(", "))));
     if (!found_) {
-        key_->setText(QStringLiteral("Key: none found (no period's columns decipher into a "
-                                     "language)"));
+        key_->setText(
+            QStringLiteral("Key: none found (no period's columns decipher into a "
+                           "language)"));
         return;
     }
     const std::optional<LanguageMatch> named = found_->plain.Named();

@@ -194,9 +194,8 @@ void FrequencyWindow::CreateControls() {
     // measured once: measuring each row would cost a sort of 20,000
     // letters seconds.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(
-        std::max(table_->verticalHeader()->minimumSectionSize(),
-                 table_->fontMetrics().height() * 3 / 2));
+    table_->verticalHeader()->setDefaultSectionSize(std::max(
+        table_->verticalHeader()->minimumSectionSize(), table_->fontMetrics().height() * 3 / 2));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -384,10 +383,11 @@ void FrequencyWindow::ShowTotals() {
     if (reading.kind == CipherKind::Transposition && verdict.Named() &&
         verdict.closest->language == reading.verdict.closest->language) {
         // Its letters are the language's, its pairs not: no text of it.
-        comparison = QStringLiteral("Letters of %1 in another order: a transposition "
-                                    "(chi-squared %2)")
-                         .arg(NameOf(*verdict.closest->language),
-                              TwoDecimals(verdict.closest->chiSquared));
+        comparison =
+            QStringLiteral(
+                "Letters of %1 in another order: a transposition "
+                "(chi-squared %2)")
+                .arg(NameOf(*verdict.closest->language), TwoDecimals(verdict.closest->chiSquared));
     }
     if (reference != nullptr && verdict.closest && reference != verdict.closest->language) {
         comparison +=
