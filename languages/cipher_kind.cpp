@@ -31,11 +31,13 @@ constexpr double kLikelierPerLetter = 0.02;
 // them clearly likelier.
 std::optional<PeriodicKey> ChooseKey(const LetterSequence& sequence,
                                      const std::vector<PeriodIndex>& periods) {
+    // The periods are compared by their keys of the columns' letters alone;
+    // the pairs then settle the key of the one chosen, as they cost more.
     std::vector<PeriodicKey> keys;
     for (const PeriodIndex& period : periods) {
         if (LooksLikeOneAlphabet(period.meanIndex) &&
             sequence.size() / static_cast<std::size_t>(period.period) >= kLettersPerKeyColumn) {
-            if (std::optional<PeriodicKey> key = FindPeriodicKey(sequence, period.period)) {
+            if (std::optional<PeriodicKey> key = FindPeriodicKey(sequence, period.period, false)) {
                 keys.push_back(std::move(*key));
             }
         }
@@ -45,9 +47,9 @@ std::optional<PeriodicKey> ChooseKey(const LetterSequence& sequence,
         likeliest = std::max(likeliest, key.logLikelihood);
     }
     const double slack = kLikelierPerLetter * static_cast<double>(sequence.size());
-    for (PeriodicKey& key : keys) {
+    for (const PeriodicKey& key : keys) {
         if (key.logLikelihood >= likeliest - slack) {
-            return std::move(key);
+            return FindPeriodicKey(sequence, key.columns);
         }
     }
     return std::nullopt;
@@ -56,27 +58,10 @@ std::optional<PeriodicKey> ChooseKey(const LetterSequence& sequence,
 }  // namespace
 
 std::string_view CipherKindName(CipherKind kind) {
-    switch (kind) {
-        case CipherKind::TooShort:
-            return "tooShort";
-        case CipherKind::Plain:
-            return "plain";
-        case CipherKind::Transposition:
-            return "transposition";
-        case CipherKind::Caesar:
-            return "caesar";
-        case CipherKind::Substitution:
-            return "substitution";
-        case CipherKind::Vigenere:
-            return "vigenere";
-        case CipherKind::Beaufort:
-            return "beaufort";
-        case CipherKind::VariantBeaufort:
-            return "variantBeaufort";
-        case CipherKind::Periodic:
-            break;
-    }
-    return "periodic";
+    constexpr std::string_view kNames[] = {"tooShort", "plain",           "transposition",
+                                           "caesar",   "substitution",    "vigenere",
+                                           "beaufort", "variantBeaufort", "periodic"};
+    return kNames[static_cast<int>(kind)];
 }
 
 CipherReading ReadCipher(const LetterCounts64& letters, const PairCounts* pairs,

@@ -141,27 +141,13 @@ std::vector<std::uint8_t> Shortest(const std::vector<std::uint8_t>& key) {
 }  // namespace
 
 std::string_view KeyFormName(KeyForm form) {
-    switch (form) {
-        case KeyForm::Beaufort:
-            return "beaufort";
-        case KeyForm::VariantBeaufort:
-            return "variantBeaufort";
-        case KeyForm::Vigenere:
-            break;
-    }
-    return "vigenere";
+    constexpr std::string_view kNames[] = {"vigenere", "beaufort", "variantBeaufort"};
+    return kNames[static_cast<int>(form)];
 }
 
 std::string_view KeyFormTitle(KeyForm form) {
-    switch (form) {
-        case KeyForm::Beaufort:
-            return "Beaufort";
-        case KeyForm::VariantBeaufort:
-            return "variant Beaufort";
-        case KeyForm::Vigenere:
-            break;
-    }
-    return "Vigen\u00e8re";
+    constexpr std::string_view kTitles[] = {"Vigen\u00e8re", "Beaufort", "variant Beaufort"};
+    return kTitles[static_cast<int>(form)];
 }
 
 std::string PeriodicKey::Word() const {
@@ -172,7 +158,8 @@ std::string PeriodicKey::Word() const {
     return word;
 }
 
-std::optional<PeriodicKey> FindPeriodicKey(const LetterSequence& letters, int period) {
+std::optional<PeriodicKey> FindPeriodicKey(const LetterSequence& letters, int period,
+                                           bool pairs) {
     const auto columns = static_cast<std::size_t>(period);
     if (letters.size() < columns) {
         return std::nullopt;
@@ -189,6 +176,7 @@ std::optional<PeriodicKey> FindPeriodicKey(const LetterSequence& letters, int pe
     for (const KeyForm form : {KeyForm::Vigenere, KeyForm::Beaufort}) {
         for (std::size_t language = 0; language < logShares.size(); ++language) {
             PeriodicKey key;
+            key.columns = period;
             key.form = form;
             key.language = &LanguageProfiles()[language];
             double logLikelihood = 0;
@@ -204,7 +192,9 @@ std::optional<PeriodicKey> FindPeriodicKey(const LetterSequence& letters, int pe
     }
     const Shares& ofLanguage =
         logShares[static_cast<std::size_t>(best.language - LanguageProfiles().data())];
-    ChooseAgainWithPairs(letters, counts, ofLanguage, best.form, best.letters);
+    if (pairs) {
+        ChooseAgainWithPairs(letters, counts, ofLanguage, best.form, best.letters);
+    }
     AlphabetCounts plain;
     double overRandom = 0;
     int previous = -1;

@@ -50,6 +50,10 @@ struct PeriodicKey {
     // The verdict on the letters deciphered.
     LanguageVerdict plain;
 
+    // The columns the letters were dealt into: the period, or a multiple of
+    // it where the key repeats.
+    int columns = 0;
+
     int Period() const { return static_cast<int>(letters.size()); }
     // "LEMON".
     std::string Word() const;
@@ -60,7 +64,11 @@ struct PeriodicKey {
 // they are likeliest; claimed only where the letters deciphered plausibly
 // are that language. A key that repeats a shorter one is given as the
 // shorter; none of one letter, a Caesar shift.
-std::optional<PeriodicKey> FindPeriodicKey(const LetterSequence& letters, int period);
+// With `pairs`, each key letter is chosen again with the pairs it makes with
+// its neighbours' letters, as English pairs: slower, and surer for short
+// columns.
+std::optional<PeriodicKey> FindPeriodicKey(const LetterSequence& letters, int period,
+                                           bool pairs = true);
 
 // The text with each letter A-Z deciphered by the key in the form, case
 // kept, the key moving on one letter at each letter A-Z only; every other
