@@ -41,11 +41,11 @@ void PeriodChart::SetPeriods(std::vector<PeriodIndex> periods, int chosen) {
 }
 
 QSize PeriodChart::minimumSizeHint() const {
-    return {fontMetrics().averageCharWidth() * 40, fontMetrics().height() * 4};
+    return {fontMetrics().averageCharWidth() * 40, fontMetrics().height() * 5};
 }
 
 QSize PeriodChart::sizeHint() const {
-    return {fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 5};
+    return {fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 7};
 }
 
 void PeriodChart::paintEvent(QPaintEvent*) {
