@@ -11,13 +11,14 @@ namespace tallywick {
 
 namespace {
 
-// Columns of one alphabet each lie above this mean index, those mixing two
-// alphabets below it: chosen over Vigenère ciphertexts of English, French,
-// German and Spanish prose cut to 40 to 200 letters per key letter, with
-// keys of 3 to 12 letters (tests/languages/cipher_corpus_test.cpp). Every
-// reference language's prose gives 0.064 (English's published 0.0667,
-// Friedman) to 0.08 (Italian's computed), random letters 0.0385, two
-// alphabets mixed about half-way.
+// Columns of one alphabet each lie above this mean index, random letters'
+// columns below it: chosen over Vigenère ciphertexts of English, French,
+// German and Spanish prose cut to 20 to 100 letters per key letter, with
+// keys of 3 to 12 letters, and random letters
+// (tests/languages/cipher_corpus_test.cpp). Every reference language's
+// prose gives 0.064 (English's published 0.0667, Friedman) to 0.08, random
+// letters 0.0385; two alphabets mixed about half-way, so that a divisor of
+// the period may pass, to be told by its key.
 constexpr double kOneAlphabetIndex = 0.05;
 
 }  // namespace

@@ -33,9 +33,10 @@ double MeanColumnIndex(const LetterSequence& letters, int period);
 // Every period tried, shortest first.
 std::vector<PeriodIndex> PeriodIndexes(const LetterSequence& letters);
 
-// Whether columns with this mean index look like one alphabet each: above
-// it lie the indexes of every reference language's prose, below it those
-// of columns that mix two alphabets or more.
+// Whether columns with this mean index may be one alphabet each: every
+// reference language's prose lies above it, random letters' columns below.
+// Columns mixing two alphabets of a language with a high index may pass
+// too; the key found for them tells.
 bool LooksLikeOneAlphabet(double meanIndex);
 
 // Friedman's estimate of the key's length from the text's index and its
