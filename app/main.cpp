@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/command_line.h"
+#include "cli/decipher_command.h"
 #include "cli/help_text.h"
 #include "cli/platform/terminal.h"
 #include "cli/platform/utf8_arguments.h"
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
             return RunReport(command);
         case Action::Sum:
             return RunSum(command);
+        case Action::Decipher:
+            return RunDecipher(command);
         case Action::OpenWindow:
             break;
     }

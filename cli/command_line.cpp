@@ -60,10 +60,11 @@ const ToolkitOption* FindToolkitOption(std::string_view argument) {
 
 // The report's options that take a value, as "--format json" or
 // "--format=json", with the values each takes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kValuedOptions = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kValuedOptions = {{
     {"--format", "text, json or csv"},
     {"--letters", "az, all or folded"},
     {"--jobs", "a whole number from 1 to 1024"},
+    {"--key", "a word of letters A-Z"},
 }};
 
 // The number of --jobs, if the value is one.
@@ -122,6 +123,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, SlashOpt
     CommandLine parsed;
     bool report = false;
     bool sum = false;
+    bool decipher = false;
     // The last option given that only a report takes, and the last that a
     // report or a sum takes.
     std::string reportOption;
@@ -143,6 +145,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, SlashOpt
             report = true;
         } else if (argument == "--sum") {
             sum = true;
+        } else if (argument == "--decipher") {
+            decipher = true;
         } else if (const std::optional<std::string_view> name = ValuedOptionName(argument)) {
             std::string value;
             if (argument == *name) {
@@ -163,6 +167,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, SlashOpt
                                 : value == "csv" ? ReportFormat::Csv
                                                  : ReportFormat::Text;
                 outputOption = std::string(*name);
+            } else if (*name == "--key") {
+                if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) {
+                        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                    })) {
+                    return UsageError("--key takes " + std::string(ValuesOf(*name)) + ", not '" +
+                                      value + "'.");
+                }
+                parsed.key = value;
             } else if (*name == "--jobs") {
                 const std::optional<unsigned> jobs = JobsNumber(value);
                 if (!jobs) {
@@ -211,8 +223,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, SlashOpt
             return UsageError("unknown option '" + argument + "'.");
         }
     }
-    if (report && sum) {
-        return UsageError("--report counts texts and --sum adds reports: give one of them.");
+    if (report + sum + decipher > 1) {
+        return UsageError(
+            "--report counts texts, --sum adds reports and --decipher deciphers a text: give one "
+            "of them.");
+    }
+    if (!parsed.key.empty() && !decipher) {
+        return UsageError("--key goes with --decipher.");
     }
     if (!reportOption.empty() && !report) {
         return UsageError(reportOption + " goes with --report.");
@@ -220,14 +237,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, SlashOpt
     if (!outputOption.empty() && !report && !sum) {
         return UsageError(outputOption + " goes with --report or --sum.");
     }
-    if (report || sum) {
-        parsed.action = report ? Action::Report : Action::Sum;
+    if (report || sum || decipher) {
+        parsed.action = report ? Action::Report : sum ? Action::Sum : Action::Decipher;
         if (parsed.files.empty()) {
             parsed.files.push_back(kStandardInputName);
         }
     } else if (std::find(parsed.files.begin(), parsed.files.end(), kStandardInputName) !=
                parsed.files.end()) {
-        return UsageError("standard input (-) can be read with --report or --sum only.");
+        return UsageError(
+            "standard input (-) can be read with --report, --sum or --decipher only.");
     }
     return parsed;
 }

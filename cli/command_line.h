@@ -12,7 +12,7 @@
 
 namespace tallywick::cli {
 
-enum class Action { OpenWindow, Report, Sum, Help, Version, UsageError };
+enum class Action { OpenWindow, Report, Sum, Decipher, Help, Version, UsageError };
 
 inline constexpr const char* kStandardInputName = "-";
 
@@ -25,6 +25,8 @@ struct CommandLine {
     LetterMode letters = LetterMode::AToZ;
     // How many threads count at once; 0: one for each core.
     unsigned jobs = 0;
+    // The key to decipher with, letters A-Z; empty: the key the clues find.
+    std::string key;
     // The window toolkit's own options with their values, as given and in
     // their order.
     std::vector<std::string> toolkitArguments;

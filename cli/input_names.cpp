@@ -12,6 +12,16 @@ ShellInput OpenNamedInput(const std::string& name) {
     return IsStandardInput(name) ? ShellInput::StandardInput() : ShellInput(PathFromUtf8(name));
 }
 
+std::string ContentsOfNamedInput(const std::string& name) {
+    ShellInput input = OpenNamedInput(name);
+    std::string contents;
+    char buffer[1 << 16];
+    while (const std::size_t read = input.Read(buffer, sizeof buffer)) {
+        contents.append(buffer, read);
+    }
+    return contents;
+}
+
 std::string OneLineName(const std::string& name) {
     return IsStandardInput(name) ? "standard input" : OneLine(name);
 }

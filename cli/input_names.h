@@ -21,6 +21,9 @@ inline bool IsStandardInput(const std::string& name) { return name == kStandardI
 // does.
 ShellInput OpenNamedInput(const std::string& name);
 
+// The bytes of the input of that name, whole.
+std::string ContentsOfNamedInput(const std::string& name);
+
 // A name as OneLine writes it; "-" is "standard input".
 std::string OneLineName(const std::string& name);
 

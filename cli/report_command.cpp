@@ -59,6 +59,7 @@ CountedText ReportFigures(const TextCounts& counts, LetterMode mode) {
     counted.mode = mode;
     counted.characters = counts.characters;
     counted.pairs = counts.pairs;
+    counted.sequence = counts.sequence;
     counted.counts.basic = counts.letters;
     if (mode != LetterMode::AToZ) {
         // Judged as it is counted: Turkish text is paired by its own case.

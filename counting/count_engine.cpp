@@ -22,19 +22,22 @@ namespace {
 // What all inputs gave, added up as each is done.
 struct Totals : TextCounts {
     std::mutex mutex;
+    std::vector<SequencePiece> sequencePieces;
 };
 
 // The tallies of an input, or of a part of one, as the report asks for them:
 // one decoder feeds them all.
 class PartTally {
 public:
-    PartTally(LetterMode mode, bool countPairs) {
+    // `place`: the input's and the part's number, where the part's letters
+    // go in the text's sequence.
+    PartTally(LetterMode mode, bool countPairs, std::pair<std::size_t, unsigned> place) {
         if (mode == LetterMode::AToZ && countPairs) {
-            tally_.emplace<TextTally<LetterSink, PairSink>>();
+            tally_.emplace<TextTally<LetterSink, PairSink>>().Get<PairSink>().SetPlace(place);
         } else if (mode == LetterMode::AToZ) {
             tally_.emplace<TextTally<LetterSink>>();
         } else if (countPairs) {
-            tally_.emplace<TextTally<AlphabetSink, PairSink>>();
+            tally_.emplace<TextTally<AlphabetSink, PairSink>>().Get<PairSink>().SetPlace(place);
         } else {
             tally_.emplace<TextTally<AlphabetSink>>();
         }
@@ -67,9 +70,13 @@ private:
         const auto addTheRest = [&] {  // under the lock
             totals.characters += text.characters;
             if constexpr (Tally::template kHas<PairSink>) {
-                const PairCounts pairs = tally.template Get<PairSink>().Counts();
+                PairSink& sink = tally.template Get<PairSink>();
+                const PairCounts pairs = sink.Counts();
                 for (std::size_t index = 0; index < pairs.size(); ++index) {
                     totals.pairs[index] += pairs[index];
+                }
+                for (SequencePiece& piece : sink.TakeSequence()) {
+                    totals.sequencePieces.push_back(std::move(piece));
                 }
             }
         };
@@ -266,6 +273,7 @@ public:
         if (failure_) {
             std::rethrow_exception(failure_);
         }
+        totals_.sequence = JoinedInOrder(std::move(totals_.sequencePieces));
         return std::move(totals_);
     }
 
@@ -356,7 +364,9 @@ private:
     void CountPart(const InputPlan& plan, unsigned part, std::vector<char>& buffer) {
         const CountInput& input = *plan.input;
         InputTally& inputTally = *inputs_[static_cast<std::size_t>(&plan - plans_.data())];
-        auto tally = std::make_unique<PartTally>(request_.mode, request_.countPairs);
+        auto tally = std::make_unique<PartTally>(
+            request_.mode, request_.countPairs,
+            std::make_pair(static_cast<std::size_t>(&plan - plans_.data()), part));
         if (input.readBefore) {
             if (inputTally.PartDone(std::move(tally), true)) {
                 inputTally.AddTo(totals_);

@@ -22,6 +22,7 @@
 #include "counting/file_parts.h"
 #include "counting/letter_counts.h"
 #include "counting/letter_pairs.h"
+#include "counting/letter_sequence.h"
 
 namespace tallywick {
 
@@ -61,7 +62,7 @@ using OpenInput = std::function<std::unique_ptr<InputSource>(const CountInput&)>
 
 struct CountRequest {
     LetterMode mode = LetterMode::AToZ;
-    // Letter pairs, for the json report.
+    // Letter pairs and the letters' sequence, for the json report.
     bool countPairs = false;
     // Threads that count at once.
     unsigned jobs = 1;
@@ -81,6 +82,8 @@ struct TextCounts {
     std::int64_t characters = 0;
     // Letter pairs, where asked for.
     PairCounts pairs{};
+    // With the pairs, the first kSequenceLetters letters A-Z in order.
+    LetterSequence sequence;
 };
 
 // Told, on the calling thread, of the bytes read since it was last told.

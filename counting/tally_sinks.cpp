@@ -46,11 +46,20 @@ CodePointCounts AlphabetSink::Finish() {
     return counts;
 }
 
-void PairSink::Merge(const PairSink& other) {
+void PairSink::Merge(PairSink& other) {
     const PairCounts counts = other.Counts();
     for (std::size_t index = 0; index < counts.size(); ++index) {
         merged_[index] += counts[index];
     }
+    for (SequencePiece& piece : other.TakeSequence()) {
+        mergedSequence_.push_back(std::move(piece));
+    }
+}
+
+std::vector<SequencePiece> PairSink::TakeSequence() {
+    std::vector<SequencePiece> pieces = std::move(mergedSequence_);
+    pieces.push_back({place_, sequence_.Take()});
+    return pieces;
 }
 
 PairCounts PairSink::Counts() const {

@@ -10,10 +10,12 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "counting/code_point_tally.h"
 #include "counting/letter_counts.h"
 #include "counting/letter_pairs.h"
+#include "counting/letter_sequence.h"
 #include "counting/spread_tally.h"
 #include "text/text_decoder.h"
 
@@ -77,30 +79,48 @@ private:
     HighByteCounts highBytes_{};
 };
 
-// Pairs of letters A-Z. It takes bytes or characters, alongside either tally
-// of letters.
+// Pairs of letters A-Z, and the first letters A-Z of the part in their
+// order (letter_sequence.h). It takes bytes or characters, alongside either
+// tally of letters.
 class PairSink {
 public:
     static constexpr bool kTakesBytes = true;
 
-    void Bytes(std::string_view bytes) { pairs_.AddBytes(bytes); }
-    void Ascii(std::string_view run) { pairs_.AddBytes(run); }
-    void Ascii(std::u16string_view run) {
-        for (const char16_t unit : run) {
-            pairs_.Add(unit);
+    void Bytes(std::string_view bytes) {
+        pairs_.AddBytes(bytes);
+        if (!sequence_.Full()) {
+            sequence_.AddBytes(bytes);
         }
     }
-    void Character(char32_t code) { pairs_.Add(code); }
+    void Ascii(std::string_view run) { Bytes(run); }
+    void Ascii(std::u16string_view run) {
+        for (const char16_t unit : run) {
+            Character(unit);
+        }
+    }
+    void Character(char32_t code) {
+        pairs_.Add(code);
+        sequence_.Add(code);
+    }
     void Stray(std::uint8_t byte) { pairs_.Add(Windows1252Character(byte)); }
     // No byte from 0x80 up is a letter A-Z, whatever its encoding.
     void AsWindows1252(const HighByteCounts&) {}
 
-    void Merge(const PairSink& other);
+    // Where the part stands in the text, so that the parts' letters are put
+    // back in order.
+    void SetPlace(std::pair<std::size_t, unsigned> place) { place_ = place; }
+
+    void Merge(PairSink& other);
     PairCounts Counts() const;
+    // The letters of this part and of every part merged into it.
+    std::vector<SequencePiece> TakeSequence();
 
 private:
     PairTally pairs_;
     PairCounts merged_{};
+    SequenceTally sequence_;
+    std::pair<std::size_t, unsigned> place_{};
+    std::vector<SequencePiece> mergedSequence_;
 };
 
 // Several tallies fed by one decoder, the first of which decides whether it

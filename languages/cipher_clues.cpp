@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "languages/english_pairs.h"
+#include "languages/periodic_key.h"
 
 namespace tallywick {
 
@@ -113,18 +114,7 @@ std::optional<CaesarShift> FindCaesarShift(const LetterCounts64& counts, const P
 }
 
 std::u16string ShiftedBack(std::u16string_view text, int shift) {
-    std::u16string plain(text);
-    const auto back = [shift](char16_t unit, char16_t a) {
-        return static_cast<char16_t>(a + (unit - a + kLetterCount - shift) % kLetterCount);
-    };
-    for (char16_t& unit : plain) {
-        if (unit >= u'A' && unit <= u'Z') {
-            unit = back(unit, u'A');
-        } else if (unit >= u'a' && unit <= u'z') {
-            unit = back(unit, u'a');
-        }
-    }
-    return plain;
+    return Deciphered(text, {static_cast<std::uint8_t>(shift)}, KeyForm::Vigenere);
 }
 
 }  // namespace tallywick

@@ -33,10 +33,19 @@ std::array<double, kPairCount> PairGains() {
     return gains;
 }
 
+const std::array<double, kPairCount>& Gains() {
+    static const std::array<double, kPairCount> gains = PairGains();
+    return gains;
+}
+
 }  // namespace
 
+double EnglishPairLogRatio(int first, int second) {
+    return Gains()[static_cast<std::size_t>(first * kLetterCount + second)];
+}
+
 double EnglishPairGain(const PairCounts& pairs, int shift) {
-    static const std::array<double, kPairCount> gains = PairGains();
+    const std::array<double, kPairCount>& gains = Gains();
     double sum = 0;
     for (int pair = 0; pair < kPairCount; ++pair) {
         const std::int64_t count = pairs[static_cast<std::size_t>(pair)];

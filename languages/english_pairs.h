@@ -13,4 +13,7 @@ namespace tallywick {
 // English, negative for most other text.
 double EnglishPairGain(const PairCounts& pairs, int shift);
 
+// ln(P(ab) / (P(a) P(b))) of one pair of letters 0..25.
+double EnglishPairLogRatio(int first, int second);
+
 }  // namespace tallywick

@@ -3,6 +3,7 @@
 #include "counting/letter_tally.h"
 #include "counting/script_shares.h"
 #include "languages/cipher_clues.h"
+#include "languages/cipher_kind.h"
 #include "report/analysis_report.h"
 #include "report/csv_report.h"
 #include "report/number_text.h"
@@ -59,6 +60,15 @@ std::string ScriptObject(const AlphabetCounts& counts) {
     return object + "}";
 }
 
+// "\"language\": ..., \"chiSquared\": ..." of the letters deciphered; both
+// null where no language is named.
+std::string LanguageMembers(const LanguageVerdict& plain) {
+    const std::optional<LanguageMatch> named = plain.Named();
+    return named ? "\"language\": " + JsonString(named->language->name) +
+                       ", \"chiSquared\": " + RoundTripText(named->chiSquared)
+                 : std::string("\"language\": null, \"chiSquared\": null");
+}
+
 // What the counts tell someone breaking a cipher, as the last members.
 std::string CipherClueMembers(const CountedText& text) {
     std::string members =
@@ -71,16 +81,30 @@ std::string CipherClueMembers(const CountedText& text) {
     } else {
         members += "null";
     }
+    const CipherReading reading = ReadCipher(text.counts.basic, &text.pairs, text.sequence);
     members += ",\n  \"caesarShift\": ";
-    if (const std::optional<CaesarShift> shift = FindCaesarShift(text.counts.basic, &text.pairs)) {
-        members += "{\"shift\": " + DigitsText(shift->shift) + ", \"language\": ";
-        const std::optional<LanguageMatch> named = shift->plain.Named();
-        members += named ? JsonString(named->language->name) +
-                               ", \"chiSquared\": " + RoundTripText(named->chiSquared) + "}"
-                         : std::string("null, \"chiSquared\": null}");
+    if (const std::optional<CaesarShift>& shift = reading.caesar) {
+        members +=
+            "{\"shift\": " + DigitsText(shift->shift) + ", " + LanguageMembers(shift->plain) + "}";
     } else {
         members += "null";
     }
+    members +=
+        ",\n  \"cipherKind\": " + JsonString(CipherKindName(reading.kind)) + ",\n  \"vigenere\": ";
+    if (const std::optional<PeriodicKey>& key = reading.key) {
+        members += "{\"key\": " + JsonString(key->Word()) +
+                   ", \"period\": " + DigitsText(key->Period()) +
+                   ", \"form\": " + JsonString(KeyFormName(key->form)) + ", " +
+                   LanguageMembers(key->plain) + "}";
+    } else {
+        members += "null";
+    }
+    members += ",\n  \"periodIndexes\": {";
+    for (const PeriodIndex& period : reading.periods) {
+        members += (period.period > 2 ? ", \"" : "\"") + std::to_string(period.period) +
+                   "\": " + RoundTripText(period.meanIndex);
+    }
+    members += "}";
     return members + ",\n  \"pairs\": " + PairObject(text.pairs) + "\n";
 }
 

@@ -7,6 +7,7 @@
 
 #include "counting/alphabet_counts.h"
 #include "counting/letter_pairs.h"
+#include "counting/letter_sequence.h"
 
 namespace tallywick::cli {
 
@@ -21,6 +22,9 @@ struct CountedText {
     LetterMode mode = LetterMode::AToZ;
     // Letter pairs, counted for the json report alone.
     PairCounts pairs{};
+    // The first letters A-Z in order, with the pairs; none in a sum of
+    // reports, which then looks for no period.
+    LetterSequence sequence;
 };
 
 // The version of the json report's members, its first member
@@ -38,7 +42,9 @@ std::string TextReport(const CountedText& text);
 // that it reads back as the same double. Counting beyond A-Z adds
 // "otherLetters", each letter beyond A-Z with its count. Then the clues for
 // breaking a cipher: the index of coincidence, the closest language where
-// one fits, the Caesar shift that makes the text fit one, and the pairs.
+// one fits, the Caesar shift that makes the text fit one, the kind of
+// cipher, the key of several alphabets found and the mean column index of
+// every period tried, and the pairs.
 std::string JsonReport(const CountedText& text);
 
 // The report in the format asked for; csv is CsvReport's table.

@@ -76,6 +76,9 @@ TEST(Report, JsonEndsWithTheCluesForBreakingACipher) {
         small.out.ends_with("  \"indexOfCoincidence\": 0.3333333333333333,\n"
                             "  \"closestLanguage\": null,\n"
                             "  \"caesarShift\": null,\n"
+                            "  \"cipherKind\": \"tooShort\",\n"
+                            "  \"vigenere\": null,\n"
+                            "  \"periodIndexes\": {},\n"
                             "  \"pairs\": {\"AA\": 1}\n}\n"))
         << small.out;
 

@@ -20,6 +20,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
 #include "ui/letters/letter_chart.h"
+#include "ui/letters/period_chart.h"
 #include "ui/letters/view_choices.h"
 #include "ui/toolkit/save_file_dialog.h"
 
@@ -540,6 +541,45 @@ TEST_F(FrequencyWindowTest, ACaesarCiphertextFitsNoLanguageAndItsShiftGivesThePl
                     .text()
                     .startsWith(QStringLiteral("Closest language: English (chi-squared ")));
     EXPECT_FALSE(In<QPushButton>(frequencies, "cmdCopyShiftedBack").isVisibleTo(&frequencies));
+}
+
+TEST_F(FrequencyWindowTest, AVigenereTextGetsItsKeyAndATranspositionIsToldAsOne) {
+    const QString plain =
+        kPlainEnglish +
+        QStringLiteral(
+            "\nShe wrote that the fishing boats had come back early because of the storm, and "
+            "that the whole village had gathered on the harbour wall to watch them.");
+    Analyse(Enciphered(plain, QStringLiteral("LEMON")));
+    OpenFromMenuOf(window->Results().Window()->CountBox(1));
+    FrequencyWindow& frequencies = Frequencies();
+    EXPECT_EQ(In<QLabel>(frequencies, "lblCipherKind").text(),
+              QStringLiteral("Kind: Vigen\u00e8re cipher, key LEMON"));
+    EXPECT_TRUE(In<QLabel>(frequencies, "lblPeriodicKey")
+                    .text()
+                    .startsWith(QStringLiteral(
+                        "Vigen\u00e8re key: LEMON (period 5) gives English, chi-squared ")));
+    EXPECT_EQ(In<QLabel>(frequencies, "lblDeciphered").text(),
+              QStringLiteral("Deciphered: ") + plain.left(80) + QChar(0x2026));
+    EXPECT_EQ(In<PeriodChart>(frequencies, "chtPeriods").Chosen(), 5);
+    QGuiApplication::clipboard()->clear();
+    In<QPushButton>(frequencies, "cmdCopyDeciphered").click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), plain);
+
+    QString reversed(plain);
+    std::reverse(reversed.begin(), reversed.end());
+    Analyse(reversed);
+    EXPECT_EQ(In<QLabel>(frequencies, "lblCipherKind").text(),
+              QStringLiteral("Kind: letters of English in another order: a transposition"));
+    EXPECT_TRUE(In<QLabel>(frequencies, "lblComparison")
+                    .text()
+                    .startsWith(QStringLiteral(
+                        "Letters of English in another order: a transposition (chi-squared ")));
+    EXPECT_FALSE(In<QPushButton>(frequencies, "cmdCopyDeciphered").isVisibleTo(&frequencies));
+    EXPECT_FALSE(In<PeriodChart>(frequencies, "chtPeriods").isVisibleTo(&frequencies));
+
+    Analyse(plain);
+    EXPECT_EQ(In<QLabel>(frequencies, "lblCipherKind").text(),
+              QStringLiteral("Kind: plain text in English"));
 }
 
 TEST_F(FrequencyWindowTest, ThePairsTabCountsTheAnalysedTextOnceInView) {

@@ -32,4 +32,19 @@ const PairsAndTriples& AnalysedLetters::Pairs() {
     return *pairs_;
 }
 
+const LetterSequence& AnalysedLetters::Sequence() {
+    if (!sequence_) {
+        sequence_ = SequenceOf(std::u16string_view(reinterpret_cast<const char16_t*>(text_.utf16()),
+                                                   static_cast<std::size_t>(text_.size())));
+    }
+    return *sequence_;
+}
+
+const CipherReading& AnalysedLetters::Reading() {
+    if (!reading_) {
+        reading_ = ReadCipher(Counted(LetterMode::AToZ).basic, &Pairs().pairs, Sequence());
+    }
+    return *reading_;
+}
+
 }  // namespace tallywick::ui

@@ -4,7 +4,7 @@
 // analysis counted them, and every letter or the accents folded counted
 // from the analysed text on first request only, since they put the whole
 // text in normal form (a text closest to Turkish by Turkish case);
-// likewise its letter pairs and triples.
+// likewise its letter pairs and triples, and what they tell of a cipher.
 
 #include <QString>
 #include <array>
@@ -14,6 +14,8 @@
 #include "counting/alphabet_counts.h"
 #include "counting/letter_counts.h"
 #include "counting/letter_pairs.h"
+#include "counting/letter_sequence.h"
+#include "languages/cipher_kind.h"
 #include "languages/language_verdict.h"
 
 namespace tallywick::ui {
@@ -27,6 +29,10 @@ public:
     const JudgedLetters& Judged(LetterMode mode);
     const AlphabetCounts& Counted(LetterMode mode) { return Judged(mode).counts; }
     const PairsAndTriples& Pairs();
+    // The letters A-Z in order, and what kind of cipher they, their counts
+    // and pairs suggest.
+    const LetterSequence& Sequence();
+    const CipherReading& Reading();
     const QString& Text() const { return text_; }
 
 private:
@@ -35,6 +41,8 @@ private:
     std::array<std::optional<JudgedLetters>, 3> judged_;
     // Large: on the heap, and only once asked for.
     std::unique_ptr<PairsAndTriples> pairs_;
+    std::optional<LetterSequence> sequence_;
+    std::optional<CipherReading> reading_;
 };
 
 }  // namespace tallywick::ui

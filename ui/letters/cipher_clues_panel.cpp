@@ -3,10 +3,13 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <cmath>
 
 #include "counting/letter_counts.h"
 #include "languages/cipher_clues.h"
+#include "languages/period_search.h"
+#include "ui/letters/period_chart.h"
 #include "ui/toolkit/clipboard.h"
 #include "ui/toolkit/number_strings.h"
 
@@ -32,6 +35,52 @@ QString FirstLine(const QString& text) {
     return line.size() <= kShownLineLength ? line : line.left(kShownLineLength) + u'\u2026';
 }
 
+QString LanguageNames(const LanguageVerdict& verdict) {
+    if (!verdict.closest) {
+        return QStringLiteral("no language named");
+    }
+    const QString closest = QString::fromUtf8(verdict.closest->language->name);
+    return verdict.runnerUp != nullptr
+               ? QStringLiteral("%1 or %2").arg(closest, QString::fromUtf8(verdict.runnerUp->name))
+               : closest;
+}
+
+// The one line that names what the clues found.
+QString KindText(const CipherReading& reading) {
+    switch (reading.kind) {
+        case CipherKind::TooShort:
+            return QStringLiteral("Kind: too short to tell (under %1 letters)")
+                .arg(kLettersForKind);
+        case CipherKind::Plain:
+            return QStringLiteral("Kind: plain text in %1").arg(LanguageNames(reading.verdict));
+        case CipherKind::Transposition:
+            return QStringLiteral("Kind: letters of %1 in another order: a transposition")
+                .arg(LanguageNames(reading.verdict));
+        case CipherKind::Caesar:
+            return QStringLiteral("Kind: Caesar shift of %1").arg(reading.caesar->shift);
+        case CipherKind::Substitution:
+            return QStringLiteral(
+                "Kind: simple substitution (one alphabet; no language fits and no shift makes "
+                "one fit)");
+        case CipherKind::Vigenere:
+        case CipherKind::Beaufort:
+        case CipherKind::VariantBeaufort:
+            return QStringLiteral("Kind: %1 cipher, key %2")
+                .arg(QString::fromUtf8(KeyFormTitle(reading.key->form)),
+                     QString::fromStdString(reading.key->Word()));
+        case CipherKind::Periodic:
+            break;
+    }
+    return QStringLiteral("Kind: several alphabets, no key found");
+}
+
+void Copy(const QString& text) {
+    // Line ends as every other copy gives them; the system's clipboard makes
+    // them its own.
+    SetClipboardPlainText(
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+}
+
 }  // namespace
 
 CipherCluesPanel::CipherCluesPanel(QWidget& parent)
@@ -39,7 +88,13 @@ CipherCluesPanel::CipherCluesPanel(QWidget& parent)
       coincidence_(new QLabel(this)),
       caesar_(new QLabel(this)),
       shiftedLine_(new QLabel(this)),
-      copyShifted_(new QPushButton(QStringLiteral("Copy text shifted &back"), this)) {
+      copyShifted_(new QPushButton(QStringLiteral("Copy text shifted &back"), this)),
+      kind_(new QLabel(this)),
+      periods_(new PeriodChart(*this)),
+      estimates_(new QLabel(this)),
+      key_(new QLabel(this)),
+      decipheredLine_(new QLabel(this)),
+      copyDeciphered_(new QPushButton(QStringLiteral("Copy text &deciphered"), this)) {
     coincidence_->setObjectName(QStringLiteral("lblCoincidence"));
     coincidence_->setWordWrap(true);
     caesar_->setObjectName(QStringLiteral("lblCaesarShift"));
@@ -49,23 +104,86 @@ CipherCluesPanel::CipherCluesPanel(QWidget& parent)
     copyShifted_->setObjectName(QStringLiteral("cmdCopyShiftedBack"));
     copyShifted_->setToolTip(QStringLiteral("Copy the whole text with the shift undone"));
     connect(copyShifted_, &QPushButton::clicked, this, &CipherCluesPanel::CopyShiftedBack);
+    kind_->setObjectName(QStringLiteral("lblCipherKind"));
+    kind_->setWordWrap(true);
+    estimates_->setObjectName(QStringLiteral("lblPeriodEstimates"));
+    estimates_->setWordWrap(true);
+    key_->setObjectName(QStringLiteral("lblPeriodicKey"));
+    decipheredLine_->setObjectName(QStringLiteral("lblDeciphered"));
+    decipheredLine_->setTextFormat(Qt::PlainText);
+    decipheredLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    copyDeciphered_->setObjectName(QStringLiteral("cmdCopyDeciphered"));
+    copyDeciphered_->setToolTip(QStringLiteral("Copy the whole text deciphered with the key"));
+    connect(copyDeciphered_, &QPushButton::clicked, this, &CipherCluesPanel::CopyDeciphered);
 
     auto* shifted = new QHBoxLayout;
     shifted->addWidget(shiftedLine_, 1);
     shifted->addWidget(copyShifted_);
+    auto* deciphered = new QHBoxLayout;
+    deciphered->addWidget(decipheredLine_, 1);
+    deciphered->addWidget(copyDeciphered_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(kind_);
     layout->addWidget(coincidence_);
     layout->addWidget(caesar_);
     layout->addLayout(shifted);
+    layout->addWidget(periods_);
+    layout->addWidget(estimates_);
+    layout->addWidget(key_);
+    layout->addLayout(deciphered);
 }
 
 void CipherCluesPanel::Show(const AlphabetCounts& counts, LetterMode mode,
                             const LanguageProfile* language,
-                            const std::optional<CaesarShift>& shift, const QString& text) {
+                            const std::optional<CaesarShift>& shift, const CipherReading& reading,
+                            const LetterSequence& sequence, const QString& text) {
     text_ = text;
+    kind_->setText(KindText(reading));
     ShowIndex(counts, mode, language);
     ShowCaesarShift(shift);
+    ShowPeriods(reading, sequence);
+}
+
+void CipherCluesPanel::ShowPeriods(const CipherReading& reading, const LetterSequence& sequence) {
+    found_ = reading.key;
+    const bool tried = !reading.periods.empty();
+    periods_->setVisible(tried);
+    estimates_->setVisible(tried);
+    key_->setVisible(tried);
+    decipheredLine_->setVisible(found_.has_value());
+    copyDeciphered_->setVisible(found_.has_value());
+    if (!tried) {
+        return;
+    }
+    periods_->SetPeriods(reading.periods, found_ ? found_->Period() : 0);
+    QStringList kasiski;
+    for (const int period : ExamineRepeats(sequence).LeadingPeriods(3)) {
+        kasiski << QString::number(period);
+    }
+    estimates_->setText(
+        QStringLiteral("Mean column index by period above (dashed: English, random letters); "
+                       "Friedman's estimate of the key length: %1; Kasiski, the periods that "
+                       "divide most distances between repeats: %2")
+            .arg(FixedDecimals(FriedmanEstimate(sequence), 1),
+                 kasiski.isEmpty() ? QStringLiteral("no repeats")
+                                   : kasiski.join(QStringLiteral(", "))));
+    if (!found_) {
+        key_->setText(
+            QStringLiteral("Key: none found (no period's columns decipher into a "
+                           "language)"));
+        return;
+    }
+    const std::optional<LanguageMatch> named = found_->plain.Named();
+    key_->setText(QStringLiteral("%1 key: %2 (period %3) gives %4")
+                      .arg(QString::fromUtf8(KeyFormTitle(found_->form)),
+                           QString::fromStdString(found_->Word()))
+                      .arg(found_->Period())
+                      .arg(named ? QStringLiteral("%1, chi-squared %2")
+                                       .arg(QString::fromUtf8(named->language->name),
+                                            FixedDecimals(named->chiSquared, 2))
+                                 : LanguageNames(found_->plain)));
+    decipheredLine_->setText(QStringLiteral("Deciphered: ") + FirstLine(DecipheredText()));
 }
 
 void CipherCluesPanel::ShowIndex(const AlphabetCounts& counts, LetterMode mode,
@@ -141,11 +259,16 @@ QString CipherCluesPanel::ShiftedBackText() const {
     return QString::fromStdU16String(plain);
 }
 
-void CipherCluesPanel::CopyShiftedBack() {
-    // Line ends as every other copy gives them; the system's clipboard makes
-    // them its own.
-    SetClipboardPlainText(
-        ShiftedBackText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+void CipherCluesPanel::CopyShiftedBack() { Copy(ShiftedBackText()); }
+
+QString CipherCluesPanel::DecipheredText() const {
+    if (!found_) {
+        return {};
+    }
+    return QString::fromStdU16String(
+        Deciphered(text_.toStdU16String(), found_->letters, found_->form));
 }
+
+void CipherCluesPanel::CopyDeciphered() { Copy(DecipheredText()); }
 
 }  // namespace tallywick::ui

@@ -194,9 +194,8 @@ void FrequencyWindow::CreateControls() {
     // measured once: measuring each row would cost a sort of 20,000
     // letters seconds.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(
-        std::max(table_->verticalHeader()->minimumSectionSize(),
-                 table_->fontMetrics().height() * 3 / 2));
+    table_->verticalHeader()->setDefaultSectionSize(std::max(
+        table_->verticalHeader()->minimumSectionSize(), table_->fontMetrics().height() * 3 / 2));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -377,8 +376,19 @@ void FrequencyWindow::ShowTotals() {
     const bool weighPairs = LetterTotal(counts.basic) < kLettersForPairs;
     const std::optional<CaesarShift> shift =
         FindCaesarShift(counts.basic, weighPairs ? &letters_->Pairs().pairs : nullptr);
-    clues_->Show(counts, mode, IndexLanguage(reference, verdict, shift), shift, letters_->Text());
+    const CipherReading& reading = letters_->Reading();
+    clues_->Show(counts, mode, IndexLanguage(reference, verdict, shift), shift, reading,
+                 letters_->Sequence(), letters_->Text());
     QString comparison = VerdictText(verdict);
+    if (reading.kind == CipherKind::Transposition && verdict.Named() &&
+        verdict.closest->language == reading.verdict.closest->language) {
+        // Its letters are the language's, its pairs not: no text of it.
+        comparison =
+            QStringLiteral(
+                "Letters of %1 in another order: a transposition "
+                "(chi-squared %2)")
+                .arg(NameOf(*verdict.closest->language), TwoDecimals(verdict.closest->chiSquared));
+    }
     if (reference != nullptr && verdict.closest && reference != verdict.closest->language) {
         comparison +=
             QStringLiteral("; %1: chi-squared %2")
