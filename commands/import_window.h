@@ -34,7 +34,8 @@ public:
     // valid until the command that read it returns or the text is replaced,
     // whichever comes first: a large text is not held twice.
     virtual std::u16string_view ReadInputText() = 0;
-    // Replaces the whole text of the text box in one step of its undo.
+    // Replaces the whole text of the text box in one step of its undo; a bar
+    // that shows a long import goes on from where it stands to its end.
     // Takes the text over, so that a large one is not held twice while the
     // box takes it. False when the user stopped it part way: the text box
     // is then as it was.

@@ -11,9 +11,11 @@ namespace tallywick {
 
 namespace {
 
-// The read takes a tenth of the bar and the items the rest: they decode the
-// text that the read only gathers.
-constexpr std::uint64_t kReadShare = 100;
+// Of the bar, the read takes the first 2 %, the items up to 10 %: the text
+// box takes nine tenths of a long import's time to take the text in, and
+// fills the rest (ImportWindow::ReplaceInputText).
+constexpr std::uint64_t kReadEnd = 20;
+constexpr std::uint64_t kItemsEnd = 100;
 constexpr std::uint64_t kBarEnd = 1000;
 
 std::uint64_t Share(std::uint64_t done, std::uint64_t total, std::uint64_t of) {
@@ -50,7 +52,7 @@ std::u16string TextWithImport(std::u16string_view oldText, const std::filesystem
                               WorkProgress& progress) {
     TextFileInput input(path, [&progress](std::uint64_t read, std::uint64_t size) {
         progress.StopIfAsked();
-        progress.Reached(Share(read, size, kReadShare), kBarEnd);
+        progress.Reached(Share(read, size, kReadEnd), kBarEnd);
     });
     std::u16string newText;
     newText.reserve(oldText.size() + 2 + input.ItemsWithLineEndsBound() + 2);
@@ -62,7 +64,7 @@ std::u16string TextWithImport(std::u16string_view oldText, const std::filesystem
         if (items % 4096 == 0) {
             progress.StopIfAsked();
             const TextFileInput::Reached reached = input.ItemsRead();
-            progress.Reached(kReadShare + Share(reached.done, reached.total, kBarEnd - kReadShare),
+            progress.Reached(kReadEnd + Share(reached.done, reached.total, kItemsEnd - kReadEnd),
                              kBarEnd);
         }
     }
