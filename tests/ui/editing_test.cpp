@@ -8,6 +8,7 @@
 #include "tests/support/named_rows.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
+#include "ui/toolkit/text_box.h"
 #include "ui/toolkit/text_box_text.h"
 
 namespace tallywick::ui {
@@ -170,6 +171,25 @@ TEST_F(EditingTest, ALongTextIsOneStepAndAStopLeavesTheBoxAsItWas) {
     EXPECT_EQ(BoxText(), u"typed\r\n" + lines);
     TextBox().undo();
     EXPECT_EQ(BoxText(), u"typed");
+}
+
+// A paste the box could not hold is refused with a word, the text kept; one
+// that fits, in the place of a selection, goes in.
+TEST_F(EditingTest, APasteLargerThanTheBoxCanHoldIsRefused) {
+    dynamic_cast<ui::TextBox&>(TextBox()).LimitCapacity(10);
+    Type(QStringLiteral("typed"));
+    Paste(QStringLiteral("123456"));
+    EXPECT_EQ(BoxText(), u"typed");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].prompt,
+              "This text is too large for the text box: 6 characters, where the box holds at most "
+              "10 on this computer (5 of them in use now).");
+    EXPECT_EQ(messages[0].title, "Error 7 occured");
+
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Paste(QStringLiteral("1234567890"));
+    EXPECT_EQ(BoxText(), u"1234567890");
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(EditingTest, AReplacementOfTheWholeTextIsOneStepToo) {

@@ -23,7 +23,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/pictures.h"
 #include "ui/toolkit/program_end.h"
-#include "ui/toolkit/text_box_capacity.h"
+#include "ui/toolkit/text_box.h"
 #include "ui/toolkit/text_box_text.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/window_sizes.h"
@@ -69,7 +69,7 @@ InputWindow::InputWindow()
 InputWindow::~InputWindow() = default;
 
 void InputWindow::CreateControls() {
-    text_ = new QPlainTextEdit(this);
+    text_ = new TextBox(this);
     text_->setObjectName(QStringLiteral("Text"));
     text_->setAccessibleName(QStringLiteral("Text"));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -264,7 +264,7 @@ bool InputWindow::ReplaceInputText(std::u16string text) {
     return replaced;
 }
 
-std::uint64_t InputWindow::TextBoxCapacity() { return ui::TextBoxCapacity(*text_); }
+std::uint64_t InputWindow::TextBoxCapacity() { return text_->Capacity(); }
 
 bool InputWindow::WorkInBackground(const std::function<void(WorkProgress&)>& work) {
     WorkProgress progress;

@@ -19,6 +19,7 @@
 #include "ui/toolkit/long_work.h"
 #include "ui/toolkit/open_file_dialog.h"
 #include "ui/toolkit/progress_throttle.h"
+#include "ui/toolkit/text_box.h"
 #include "ui/toolkit/user_input_hold.h"
 
 class QPlainTextEdit;
@@ -92,7 +93,7 @@ private:
     void SetProgressBarWidth(float twips) override;
     void MoveProgressBar(float left, float top) override;
 
-    QPlainTextEdit* text_ = nullptr;
+    TextBox* text_ = nullptr;
     QPushButton* exit_ = nullptr;
     // Shown beside the bar while a long import runs.
     QPushButton* cancel_ = nullptr;
