@@ -371,24 +371,6 @@ private:
         return *highByteCounts_;
     }
 
-    // Eight bytes at a time, the first byte from 0x80 up found in the word.
-    static const std::uint8_t* AsciiRunEnd(const std::uint8_t* at, const std::uint8_t* end) {
-        while (end - at >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, at, sizeof word);
-            if (const std::uint64_t high = word & 0x8080808080808080ull; high != 0) {
-                const int bit = std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                           : std::countl_zero(high);
-                return at + bit / 8;
-            }
-            at += 8;
-        }
-        while (at != end && *at < 0x80) {
-            ++at;
-        }
-        return at;
-    }
-
     // Text known to be code page 1252: every byte from 0x80 up a stray.
     void AddWindows1252(std::string_view bytes) {
         const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -397,9 +379,10 @@ private:
         if constexpr (TakesBytes<Sink>) {
             sink_.Bytes(bytes);
         } else {
+            HighByteFinder highBytes;
             for (const std::uint8_t* at = begin; at != end;) {
                 const std::uint8_t* const run = at;
-                at = AsciiRunEnd(at, end);
+                at = highBytes.Next(at, end);
                 if (at != run) {
                     sink_.Ascii(std::string_view(reinterpret_cast<const char*>(run),
                                                  static_cast<std::size_t>(at - run)));
