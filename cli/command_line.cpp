@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "substitution/substitution_key.h"
+
 namespace tallywick::cli {
 
 namespace {
@@ -64,7 +66,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kValuedOp
     {"--format", "text, json or csv"},
     {"--letters", "az, all or folded"},
     {"--jobs", "a whole number from 1 to 1024"},
-    {"--key", "a word of letters A-Z"},
+    {"--key", "a word of letters A-Z, or 26 letters each once ('?' where undecided)"},
 }};
 
 // The number of --jobs, if the value is one.
@@ -168,9 +170,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, SlashOpt
                                                  : ReportFormat::Text;
                 outputOption = std::string(*name);
             } else if (*name == "--key") {
-                if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) {
-                        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-                    })) {
+                const bool word = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+                    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                });
+                if (!word && !SubstitutionKeyOfText(value)) {
                     return UsageError("--key takes " + std::string(ValuesOf(*name)) + ", not '" +
                                       value + "'.");
                 }

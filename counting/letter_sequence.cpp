@@ -1,12 +1,13 @@
 #include "counting/letter_sequence.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tallywick {
 
 void SequenceTally::AddBytes(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size() && !Full(); ++at) {
-        AddLetter(static_cast<unsigned char>(bytes[at]));
+        AddCharacter(static_cast<unsigned char>(bytes[at]));
     }
 }
 
@@ -18,15 +19,34 @@ LetterSequence SequenceOf(std::u16string_view text, std::size_t most) {
     return tally.Take();
 }
 
+LetterSequence LettersOf(const LetterSequence& sequence) {
+    LetterSequence letters;
+    letters.reserve(sequence.size());
+    std::copy_if(sequence.begin(), sequence.end(), std::back_inserter(letters),
+                 [](std::uint8_t symbol) { return symbol != kWordBreak; });
+    return letters;
+}
+
 LetterSequence JoinedInOrder(std::vector<SequencePiece> pieces) {
     std::sort(pieces.begin(), pieces.end(),
               [](const SequencePiece& a, const SequencePiece& b) { return a.place < b.place; });
     LetterSequence joined;
+    std::size_t letters = 0;
     for (const SequencePiece& piece : pieces) {
-        const std::size_t room = kSequenceLetters - joined.size();
-        joined.insert(joined.end(), piece.letters.begin(),
-                      piece.letters.begin() +
-                          static_cast<std::ptrdiff_t>(std::min(room, piece.letters.size())));
+        // A piece starts a word: each part of a text starts a line.
+        if (!joined.empty() && !piece.letters.empty() && letters < kSequenceLetters) {
+            joined.push_back(kWordBreak);
+        }
+        for (const std::uint8_t symbol : piece.letters) {
+            if (letters == kSequenceLetters) {
+                break;
+            }
+            letters += symbol != kWordBreak;
+            joined.push_back(symbol);
+        }
+    }
+    while (!joined.empty() && joined.back() == kWordBreak) {
+        joined.pop_back();
     }
     return joined;
 }

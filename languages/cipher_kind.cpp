@@ -65,7 +65,7 @@ std::string_view CipherKindName(CipherKind kind) {
 }
 
 CipherReading ReadCipher(const LetterCounts64& letters, const PairCounts* pairs,
-                         const LetterSequence& sequence) {
+                         const LetterSequence& words) {
     CipherReading reading;
     const AlphabetCounts counts{letters, {}};
     const std::int64_t total = counts.LetterTotal();
@@ -86,6 +86,7 @@ CipherReading ReadCipher(const LetterCounts64& letters, const PairCounts* pairs,
                            : CipherKind::Plain;
         return reading;
     }
+    const LetterSequence sequence = LettersOf(words);
     reading.periods = PeriodIndexes(sequence);
     reading.key = ChooseKey(sequence, reading.periods);
     if (!reading.key) {

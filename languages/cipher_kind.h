@@ -49,8 +49,8 @@ struct CipherReading {
 // Kinds are told from this many letters on, Caesar shifts from fewer.
 inline constexpr std::int64_t kLettersForKind = 100;
 
-// `pairs` may be absent, as for a sum of reports; the sequence may be
-// empty, and then no period is looked for.
+// `pairs` may be absent, as for a sum of reports; the sequence, with its
+// word breaks, may be empty, and then no period is looked for.
 CipherReading ReadCipher(const LetterCounts64& letters, const PairCounts* pairs,
                          const LetterSequence& sequence);
 

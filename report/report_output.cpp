@@ -7,6 +7,7 @@
 #include "report/analysis_report.h"
 #include "report/csv_report.h"
 #include "report/number_text.h"
+#include "substitution/substitution_solver.h"
 #include "text/unicode_letters.h"
 
 namespace tallywick::cli {
@@ -69,6 +70,21 @@ std::string LanguageMembers(const LanguageVerdict& plain) {
                  : std::string("\"language\": null, \"chiSquared\": null");
 }
 
+// The key of a simple substitution solved, where the text is one and a
+// language's quadgrams read it.
+std::string SubstitutionObject(const CipherReading& reading, const LetterSequence& sequence) {
+    if (reading.kind != CipherKind::Substitution) {
+        return "null";
+    }
+    const SubstitutionSolution solved = SolveSubstitution(sequence);
+    if (solved.language == nullptr) {
+        return "null";
+    }
+    return "{\"key\": " + JsonString(solved.key.Text()) +
+           ", \"language\": " + JsonString(solved.language->language) + ", \"special\": " +
+           (solved.special ? JsonString(solved.special->Name()) : std::string("null")) + "}";
+}
+
 // What the counts tell someone breaking a cipher, as the last members.
 std::string CipherClueMembers(const CountedText& text) {
     std::string members =
@@ -99,6 +115,7 @@ std::string CipherClueMembers(const CountedText& text) {
     } else {
         members += "null";
     }
+    members += ",\n  \"substitution\": " + SubstitutionObject(reading, text.sequence);
     members += ",\n  \"periodIndexes\": {";
     for (const PeriodIndex& period : reading.periods) {
         members += (period.period > 2 ? ", \"" : "\"") + std::to_string(period.period) +

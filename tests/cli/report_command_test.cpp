@@ -78,6 +78,7 @@ TEST(Report, JsonEndsWithTheCluesForBreakingACipher) {
                             "  \"caesarShift\": null,\n"
                             "  \"cipherKind\": \"tooShort\",\n"
                             "  \"vigenere\": null,\n"
+                            "  \"substitution\": null,\n"
                             "  \"periodIndexes\": {},\n"
                             "  \"pairs\": {\"AA\": 1}\n}\n"))
         << small.out;

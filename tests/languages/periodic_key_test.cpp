@@ -14,7 +14,7 @@
 namespace tallywick {
 namespace {
 
-LetterSequence Letters(std::u16string_view text) { return SequenceOf(text); }
+LetterSequence Letters(std::u16string_view text) { return LettersOf(SequenceOf(text)); }
 
 TEST(PeriodSearch, TheColumnIndexIsTheMeanOfTheColumnsIndexes) {
     // Columns "AAA" and "BBB": each index 1; one column of three A and

@@ -145,7 +145,7 @@ void CipherCluesPanel::Show(const AlphabetCounts& counts, LetterMode mode,
     ShowPeriods(reading, sequence);
 }
 
-void CipherCluesPanel::ShowPeriods(const CipherReading& reading, const LetterSequence& sequence) {
+void CipherCluesPanel::ShowPeriods(const CipherReading& reading, const LetterSequence& words) {
     found_ = reading.key;
     const bool tried = !reading.periods.empty();
     periods_->setVisible(tried);
@@ -157,6 +157,7 @@ void CipherCluesPanel::ShowPeriods(const CipherReading& reading, const LetterSeq
         return;
     }
     periods_->SetPeriods(reading.periods, found_ ? found_->Period() : 0);
+    const LetterSequence sequence = LettersOf(words);
     QStringList kasiski;
     for (const int period : ExamineRepeats(sequence).LeadingPeriods(3)) {
         kasiski << QString::number(period);

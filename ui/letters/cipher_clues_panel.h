@@ -51,7 +51,7 @@ public:
 private:
     void ShowIndex(const AlphabetCounts& counts, LetterMode mode, const LanguageProfile* language);
     void ShowCaesarShift(const std::optional<CaesarShift>& found);
-    void ShowPeriods(const CipherReading& reading, const LetterSequence& sequence);
+    void ShowPeriods(const CipherReading& reading, const LetterSequence& words);
 
     QLabel* coincidence_ = nullptr;
     QLabel* caesar_ = nullptr;
