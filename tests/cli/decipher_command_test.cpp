@@ -74,5 +74,36 @@ TEST(Decipher, TellsATextWithoutAKeyAndWritesNothing) {
     EXPECT_EQ(RunProgram("--report --key LEMON").status, 2);
 }
 
+// The plain text in a simple substitution, Atbash: A written as Z, B as Y.
+std::string InAtbash() {
+    std::string cipher = kPlain;
+    for (char& c : cipher) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>('z' - (c - 'a'));
+        } else if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>('Z' - (c - 'A'));
+        }
+    }
+    return cipher;
+}
+
+TEST(Decipher, SolvesASimpleSubstitutionAndTakesItsKeyOf26Letters) {
+    TemporaryFolder folder;
+    const std::string cipher = Quoted(folder.Write("atbash.txt", InAtbash()));
+    const ProgramRun run = RunProgram("--decipher " + cipher);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, kPlain);
+    const ProgramRun report = RunProgram("--report --format json " + cipher);
+    EXPECT_NE(report.out.find("  \"cipherKind\": \"substitution\",\n  \"vigenere\": null,\n"
+                              "  \"substitution\": {\"key\": \"ZYXWVUTSRQPONMLKJIHGFEDCBA\", "
+                              "\"language\": \"English\", \"special\": \"atbash\"},\n"),
+              std::string::npos)
+        << report.out;
+    EXPECT_EQ(RunProgram("--decipher --key zyxwvutsrqponmlkjihgfedcba " + cipher).out, kPlain);
+    // A letter twice is neither a Vigenère key's word nor a substitution's.
+    EXPECT_EQ(RunProgram("--decipher --key ZYXWVUTSRQPONMLKJIHGFEDCB? " + cipher).status, 0);
+    EXPECT_EQ(RunProgram("--decipher --key ZYXWVUTSRQPONMLKJIHGFEDCZ? " + cipher).status, 2);
+}
+
 }  // namespace
 }  // namespace tallywick::cli
