@@ -5,9 +5,14 @@
 // counts as solved where at most two of the cipher letters that occur in it
 // are deciphered wrongly. Gives, for each language and length, the pieces
 // solved, those given no solution, and the median and longest solve in
-// milliseconds, on this one thread.
+// milliseconds, on this one thread. Besides: English in groups of five
+// letters, and random letters in words, for which no solution should be
+// given.
 //
 //   substitution_bench [--samples N]    (100 by default)
+//
+// With TALLYWICK_BENCH_FITS set, each solution's language, fit and letters
+// wrong, by which the solver's limits on the fit were chosen.
 
 #include <algorithm>
 #include <chrono>
@@ -71,9 +76,10 @@ std::vector<std::u16string> Pieces(const std::u16string& text, int letters, int 
         }
     }
     std::vector<std::u16string> pieces;
+    // The last start leaves room for a whole piece after it.
     std::size_t lastStart = wordStarts.size();
-    // Leave room for a whole piece after the last start.
-    for (int counted = 0; lastStart > 0 && counted < letters; counted += 0) {
+    int counted = 0;
+    while (lastStart > 0 && counted < letters) {
         --lastStart;
         for (std::size_t at = wordStarts[lastStart]; at < text.size() && IsLetter(text[at]); ++at) {
             ++counted;

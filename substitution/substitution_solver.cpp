@@ -281,6 +281,7 @@ public:
         return true;
     }
 
+    bool Climbed() const { return starts_ > 0; }
     const QuadgramModel& Model() const { return *model_; }
     const PlainOfSymbol& Best() const { return best_; }
     // Nats a quadgram above or below the language's own text.
@@ -359,6 +360,9 @@ SubstitutionSolution SolveSubstitution(const LetterSequence& words, const SolveR
         searches.begin(), searches.end(),
         [](const LanguageSearch& a, const LanguageSearch& b) { return a.Fit() < b.Fit(); });
     solution.stopped = !finished;
+    if (!best.Climbed()) {
+        return solution;
+    }
     solution.fit = best.Fit();
     solution.key = KeyOf(best.Best(), text, request.locked);
     if (solution.fit < kFitOfSomeLanguage) {

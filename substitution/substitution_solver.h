@@ -30,7 +30,8 @@ struct SubstitutionSolution {
     // below for anything else.
     double fit = 0;
     std::optional<SpecialKey> special;
-    // Stopped before the search was done: the best key so far.
+    // Stopped before the search was done: the best key so far, or none
+    // (every letter undecided) where no climb had ended.
     bool stopped = false;
 };
 
