@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace tallywick::ui {
+
+// One line of the text box laid out in the box's font, for painting it and
+// for finding a column's place and the column at a place. A long line is
+// laid out a stretch at a time, as far as asked, so that its start costs
+// no more than a short line.
+class LaidOutLine {
+public:
+    LaidOutLine(QString text, const QFont& font);
+
+    const QString& Text() const { return text_; }
+    qreal XOf(qsizetype column);
+    // The column nearest to x, never inside a character.
+    qsizetype ColumnAt(qreal x);
+    // Its width: measured for a line of one stretch, else estimated from
+    // its length, which keeps a long line cheap.
+    qreal Width();
+    // Paints it with its left end at x = 0 of `origin`'s line, up to
+    // `right`, the units [selectFrom, selectTo) selected.
+    void Draw(QPainter& painter, QPointF origin, qreal right, qsizetype selectFrom,
+              qsizetype selectTo, const QPalette& palette);
+
+private:
+    struct Stretch {
+        qsizetype start;
+        qreal x;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    // Lays out stretches until `done` says it has enough.
+    template <typename Enough>
+    void LayOutUntil(Enough done);
+    bool AllLaidOut() const;
+
+    QString text_;
+    QFont font_;
+    std::vector<Stretch> stretches_;
+};
+
+}  // namespace tallywick::ui

@@ -1,0 +1,108 @@
+#include "ui/toolkit/text_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "ui/toolkit/text_line_breaks.h"
+
+namespace tallywick::ui {
+
+std::uint64_t TextBuffer::LineEnd(std::uint64_t line) const {
+    return line + 1 < starts_.size() ? starts_[line + 1] - 2 : Size();
+}
+
+std::uint64_t TextBuffer::LineOf(std::uint64_t at) const {
+    return static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), at) -
+                                      starts_.begin()) -
+           1;
+}
+
+char16_t TextBuffer::At(std::uint64_t at) const {
+    return buffer_[at < gapStart_ ? at : at + GapSize()];
+}
+
+std::u16string TextBuffer::Copy(std::uint64_t from, std::uint64_t to) const {
+    std::u16string copy;
+    copy.reserve(to - from);
+    if (from < gapStart_) {
+        copy.append(buffer_, from, std::min(to, gapStart_) - from);
+    }
+    if (to > gapStart_) {
+        const std::uint64_t start = std::max(from, gapStart_);
+        copy.append(buffer_, start + GapSize(), to - start);
+    }
+    return copy;
+}
+
+std::u16string_view TextBuffer::View() {
+    MoveGap(Size());
+    return std::u16string_view(buffer_).substr(0, Size());
+}
+
+std::u16string TextBuffer::Replace(std::uint64_t from, std::uint64_t to, std::u16string_view with) {
+    std::u16string removed = Copy(from, to);
+    MoveGap(to);
+    gapStart_ = from;
+    Reserve(with.size());
+    std::copy(with.begin(), with.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(gapStart_));
+    gapStart_ += with.size();
+
+    // The starts of the lines whose breaks were removed make way for those
+    // of the new breaks; the lines behind move by the difference.
+    std::vector<std::uint64_t> added = LineStartsOf(with);
+    for (std::uint64_t& start : added) {
+        start += from;
+    }
+    const auto first = starts_.begin() + static_cast<std::ptrdiff_t>(LineOf(from) + 1);
+    const auto last = std::upper_bound(first, starts_.end(), to);
+    const auto behind =
+        starts_.insert(starts_.erase(first, last), std::next(added.begin()), added.end()) +
+        static_cast<std::ptrdiff_t>(added.size() - 1);
+    const std::uint64_t grown = with.size() - removed.size();  // modulo 2^64
+    std::for_each(behind, starts_.end(), [grown](std::uint64_t& start) { start += grown; });
+    return removed;
+}
+
+std::u16string TextBuffer::Exchange(std::u16string&& text, std::vector<std::uint64_t>&& starts) {
+    MoveGap(Size());
+    buffer_.resize(Size());
+    std::u16string old = std::exchange(buffer_, std::move(text));
+    starts_ = std::move(starts);
+    // The room the text was given beyond its end is the gap, free.
+    gapStart_ = buffer_.size();
+    buffer_.resize(buffer_.capacity());
+    gapEnd_ = buffer_.size();
+    return old;
+}
+
+void TextBuffer::MoveGap(std::uint64_t to) {
+    char16_t* const data = buffer_.data();
+    if (to < gapStart_) {
+        std::memmove(data + to + GapSize(), data + to, (gapStart_ - to) * sizeof(char16_t));
+    } else if (to > gapStart_) {
+        std::memmove(data + gapStart_, data + gapEnd_, (to - gapStart_) * sizeof(char16_t));
+    }
+    gapEnd_ = to + GapSize();
+    gapStart_ = to;
+}
+
+void TextBuffer::Reserve(std::uint64_t room) {
+    if (GapSize() >= room) {
+        return;
+    }
+    // Grown by an eighth at least, so that typing seldom copies the text.
+    constexpr std::uint64_t kLeast = 4096;
+    const std::uint64_t gap = std::max({room, Size() / 8, kLeast});
+    std::u16string grown;
+    grown.resize(Size() + gap);
+    std::copy_n(buffer_.begin(), gapStart_, grown.begin());
+    const std::uint64_t after = buffer_.size() - gapEnd_;
+    std::copy_n(buffer_.end() - static_cast<std::ptrdiff_t>(after), after,
+                grown.end() - static_cast<std::ptrdiff_t>(after));
+    gapEnd_ = gapStart_ + gap;
+    buffer_.swap(grown);
+}
+
+}  // namespace tallywick::ui
