@@ -70,9 +70,10 @@ std::u16string TextBuffer::Exchange(std::u16string&& text, std::vector<std::uint
     buffer_.resize(Size());
     std::u16string old = std::exchange(buffer_, std::move(text));
     starts_ = std::move(starts);
-    // The room the text was given beyond its end is the gap, free.
+    // The room the text was given beyond its end is the gap, as far as a
+    // typist needs: the rest is not touched, and costs no memory until used.
     gapStart_ = buffer_.size();
-    buffer_.resize(buffer_.capacity());
+    buffer_.resize(buffer_.size() + std::min(buffer_.capacity() - buffer_.size(), kRoomToType));
     gapEnd_ = buffer_.size();
     return old;
 }
@@ -94,11 +95,21 @@ void TextBuffer::Reserve(std::uint64_t room) {
     }
     // Grown by an eighth at least, so that typing seldom copies the text.
     constexpr std::uint64_t kLeast = 4096;
+    const std::uint64_t after = buffer_.size() - gapEnd_;
+    const std::uint64_t spare = buffer_.capacity() - Size();
+    if (spare >= room) {
+        // Room the string has already: the text behind the gap moves back.
+        const std::uint64_t gap = std::min(spare, std::max({room, Size() / 8, kLeast}));
+        buffer_.resize(Size() + gap);
+        char16_t* const data = buffer_.data();
+        std::memmove(data + buffer_.size() - after, data + gapEnd_, after * sizeof(char16_t));
+        gapEnd_ = gapStart_ + gap;
+        return;
+    }
     const std::uint64_t gap = std::max({room, Size() / 8, kLeast});
     std::u16string grown;
     grown.resize(Size() + gap);
     std::copy_n(buffer_.begin(), gapStart_, grown.begin());
-    const std::uint64_t after = buffer_.size() - gapEnd_;
     std::copy_n(buffer_.end() - static_cast<std::ptrdiff_t>(after), after,
                 grown.end() - static_cast<std::ptrdiff_t>(after));
     gapEnd_ = gapStart_ + gap;

@@ -32,6 +32,10 @@ public:
     std::u16string Exchange(std::u16string&& text, std::vector<std::uint64_t>&& starts);
 
 private:
+    // What an edit may take without moving the text to a larger string,
+    // where the string has room for it.
+    static constexpr std::uint64_t kRoomToType = std::uint64_t{1} << 20;
+
     std::uint64_t GapSize() const { return gapEnd_ - gapStart_; }
     void MoveGap(std::uint64_t to);
     void Reserve(std::uint64_t room);
