@@ -134,6 +134,7 @@ void InputWindow::RunCommand(Command command) {
             window.workShown_ = false;
             window.longWork_.End();
             window.commandRunning_ = false;
+            window.text_->TextRead();
             if (!window.droppedFiles_.empty()) {
                 QMetaObject::invokeMethod(&window, &InputWindow::ImportDroppedFiles,
                                           Qt::QueuedConnection);

@@ -38,7 +38,23 @@ TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent) {
         caretShown_ = !caretShown_;
         viewport()->update(PlaceOf(caret_));
     });
+    gapMover_.setInterval(0);
+    connect(&gapMover_, &QTimer::timeout, this, &TextBox::MoveGapBehindCaret);
     UpdateScrollBars();
+}
+
+std::u16string_view TextBox::Text() {
+    lent_ = true;
+    gapMover_.stop();
+    return text_.View();
+}
+
+void TextBox::MoveGapBehindCaret() {
+    // A slice moves in a millisecond or two.
+    constexpr std::uint64_t kSlice = std::uint64_t{4} << 20;
+    if (lent_ || text_.MoveGapToward(caret_, kSlice)) {
+        gapMover_.stop();
+    }
 }
 
 std::uint64_t TextBox::Capacity() const { return std::min(limit_, TextBoxCapacity(Size())); }
@@ -77,6 +93,7 @@ void TextBox::Select(std::uint64_t anchor, std::uint64_t caret) {
     KeepCaretInSight();
     viewport()->update();
     TellCaretMoved();
+    gapMover_.start();
 }
 
 void TextBox::Edit(std::uint64_t from, std::uint64_t to, const QString& text) {
@@ -111,6 +128,7 @@ void TextBox::Replace(std::uint64_t from, std::uint64_t to, std::u16string_view 
 }
 
 void TextBox::Changed() {
+    lent_ = false;
     UpdateScrollBars();
     KeepCaretInSight();
     ShowCaret();
@@ -209,6 +227,7 @@ void TextBox::MoveCaret(std::uint64_t to, bool select) {
     ShowCaret();
     viewport()->update();
     TellCaretMoved();
+    gapMover_.start();
 }
 
 void TextBox::TellCaretMoved() {

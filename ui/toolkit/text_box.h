@@ -34,7 +34,9 @@ public:
     std::uint64_t Size() const { return text_.Size(); }
     // The whole text, every line break CR LF, as one run of units: valid
     // until the text changes.
-    std::u16string_view Text() { return text_.View(); }
+    std::u16string_view Text();
+    // The view Text gave is no longer read.
+    void TextRead() { lent_ = false; }
     // [from, to) of the text.
     QString TextOf(std::uint64_t from, std::uint64_t to) const;
     // A new text that Ctrl+Z does not take back, as a program sets one.
@@ -126,6 +128,9 @@ private:
     void KeepCaretInSight();
     void ShowCaret();
     void TellCaretMoved();
+    // Between keystrokes the gap goes where the caret went, a slice at a
+    // time, so that the next keystroke finds it there.
+    void MoveGapBehindCaret();
 
     TextBuffer text_;
     TextBoxHistory history_;
@@ -137,6 +142,9 @@ private:
     // The widest line laid out so far: the horizontal scroll range.
     qreal widest_ = 0;
     QTimer blink_;
+    QTimer gapMover_;
+    // A view of the whole text was handed out: the gap stays where it is.
+    bool lent_ = false;
     bool caretShown_ = false;
     std::uint64_t limit_ = std::numeric_limits<std::uint64_t>::max();
 };

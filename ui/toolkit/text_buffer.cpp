@@ -78,6 +78,12 @@ std::u16string TextBuffer::Exchange(std::u16string&& text, std::vector<std::uint
     return old;
 }
 
+bool TextBuffer::MoveGapToward(std::uint64_t at, std::uint64_t most) {
+    MoveGap(at < gapStart_ ? std::max(at, gapStart_ - std::min(gapStart_, most))
+                           : std::min(at, gapStart_ + most));
+    return gapStart_ == at;
+}
+
 void TextBuffer::MoveGap(std::uint64_t to) {
     char16_t* const data = buffer_.data();
     if (to < gapStart_) {

@@ -22,8 +22,12 @@ public:
     char16_t At(std::uint64_t at) const;
     std::u16string Copy(std::uint64_t from, std::uint64_t to) const;
 
-    // The whole text as one run of units, valid until the text changes.
+    // The whole text as one run of units, valid until the text changes or
+    // the gap moves.
     std::u16string_view View();
+    // Moves the gap at most `most` units toward a position, where the next
+    // edit will want it; true once it is there.
+    bool MoveGapToward(std::uint64_t at, std::uint64_t most);
     // Puts `with`, its line breaks CR LF, in the place of [from, to), and
     // gives back what was there.
     std::u16string Replace(std::uint64_t from, std::uint64_t to, std::u16string_view with);
