@@ -16,8 +16,12 @@ using Key = QKeySequence::StandardKey;
 
 bool IsTyped(const QKeyEvent& event) {
     const QString text = event.text();
-    return !text.isEmpty() && (text.at(0).isPrint() || text.at(0).isSurrogate()) &&
-           !event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier);
+    // Ctrl with Alt is AltGr on Windows, which types.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool command =
+        modifiers.testFlag(Qt::MetaModifier) ||
+        (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier));
+    return !text.isEmpty() && (text.at(0).isPrint() || text.at(0).isSurrogate()) && !command;
 }
 
 bool IsLineBreak(const QKeyEvent& event) {

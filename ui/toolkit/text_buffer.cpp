@@ -10,13 +10,22 @@
 namespace tallywick::ui {
 
 std::uint64_t TextBuffer::LineEnd(std::uint64_t line) const {
-    return line + 1 < starts_.size() ? starts_[line + 1] - 2 : Size();
+    return line + 1 < starts_.size() ? LineStart(line + 1) - 2 : Size();
 }
 
 std::uint64_t TextBuffer::LineOf(std::uint64_t at) const {
-    return static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), at) -
-                                      starts_.begin()) -
-           1;
+    // The last line that starts at or before it.
+    std::uint64_t low = 0;
+    std::uint64_t high = starts_.size();
+    while (high - low > 1) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        if (LineStart(middle) <= at) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
 }
 
 char16_t TextBuffer::At(std::uint64_t at) const {
@@ -55,13 +64,15 @@ std::u16string TextBuffer::Replace(std::uint64_t from, std::uint64_t to, std::u1
     for (std::uint64_t& start : added) {
         start += from;
     }
-    const auto first = starts_.begin() + static_cast<std::ptrdiff_t>(LineOf(from) + 1);
-    const auto last = std::upper_bound(first, starts_.end(), to);
-    const auto behind =
-        starts_.insert(starts_.erase(first, last), std::next(added.begin()), added.end()) +
-        static_cast<std::ptrdiff_t>(added.size() - 1);
-    const std::uint64_t grown = with.size() - removed.size();  // modulo 2^64
-    std::for_each(behind, starts_.end(), [grown](std::uint64_t& start) { start += grown; });
+    const std::uint64_t first = LineOf(from) + 1;
+    const std::uint64_t last = to == from ? first : LineOf(to) + 1;
+    ShiftFrom(last);
+    const auto at = [this](std::uint64_t line) {
+        return starts_.begin() + static_cast<std::ptrdiff_t>(line);
+    };
+    starts_.insert(starts_.erase(at(first), at(last)), std::next(added.begin()), added.end());
+    shiftFrom_ = first + added.size() - 1;
+    shift_ += with.size() - removed.size();  // modulo 2^64
     return removed;
 }
 
@@ -70,12 +81,27 @@ std::u16string TextBuffer::Exchange(std::u16string&& text, std::vector<std::uint
     buffer_.resize(Size());
     std::u16string old = std::exchange(buffer_, std::move(text));
     starts_ = std::move(starts);
+    shiftFrom_ = starts_.size();
+    shift_ = 0;
     // The room the text was given beyond its end is the gap, as far as a
     // typist needs: the rest is not touched, and costs no memory until used.
     gapStart_ = buffer_.size();
     buffer_.resize(buffer_.size() + std::min(buffer_.capacity() - buffer_.size(), kRoomToType));
     gapEnd_ = buffer_.size();
     return old;
+}
+
+void TextBuffer::ShiftFrom(std::uint64_t line) {
+    const auto at = [this](std::uint64_t index) {
+        return starts_.begin() + static_cast<std::ptrdiff_t>(index);
+    };
+    const std::uint64_t shift = shift_;
+    if (shiftFrom_ < line) {
+        std::for_each(at(shiftFrom_), at(line), [shift](std::uint64_t& start) { start += shift; });
+    } else {
+        std::for_each(at(line), at(shiftFrom_), [shift](std::uint64_t& start) { start -= shift; });
+    }
+    shiftFrom_ = line;
 }
 
 bool TextBuffer::MoveGapToward(std::uint64_t at, std::uint64_t most) {

@@ -14,7 +14,9 @@ class TextBuffer {
 public:
     std::uint64_t Size() const { return buffer_.size() - GapSize(); }
     std::uint64_t Lines() const { return starts_.size(); }
-    std::uint64_t LineStart(std::uint64_t line) const { return starts_[line]; }
+    std::uint64_t LineStart(std::uint64_t line) const {
+        return starts_[line] + (line >= shiftFrom_ ? shift_ : 0);
+    }
     // Where the line's text ends, before its line break.
     std::uint64_t LineEnd(std::uint64_t line) const;
     // The line that holds the position.
@@ -43,12 +45,20 @@ private:
     std::uint64_t GapSize() const { return gapEnd_ - gapStart_; }
     void MoveGap(std::uint64_t to);
     void Reserve(std::uint64_t room);
+    // Settles the shift of the line starts up to `line`, from where it
+    // is owed.
+    void ShiftFrom(std::uint64_t line);
 
     // The text, with a gap at [gapStart_, gapEnd_) that edits fill.
     std::u16string buffer_;
     std::uint64_t gapStart_ = 0;
     std::uint64_t gapEnd_ = 0;
+    // Where each line starts, those from shiftFrom_ on short by shift_
+    // (modulo 2^64): an edit settles only the lines between it and the
+    // last, so typing in a long text costs no pass over its lines.
     std::vector<std::uint64_t> starts_{0};
+    std::uint64_t shiftFrom_ = 1;
+    std::uint64_t shift_ = 0;
 };
 
 }  // namespace tallywick::ui
