@@ -11,11 +11,11 @@ namespace tallywick {
 
 namespace {
 
-// Of the bar, the read takes the first 2 %, the items up to 10 %: the text
-// box takes nine tenths of a long import's time to take the text in, and
-// fills the rest (ImportWindow::ReplaceInputText).
+// Of the bar, the read takes the first 2 %, the items up to 80 %: the text
+// box finds the lines of the text it takes over in the rest of a long
+// import's time (ImportWindow::ReplaceInputText).
 constexpr std::uint64_t kReadEnd = 20;
-constexpr std::uint64_t kItemsEnd = 100;
+constexpr std::uint64_t kItemsEnd = 800;
 constexpr std::uint64_t kBarEnd = 1000;
 
 std::uint64_t Share(std::uint64_t done, std::uint64_t total, std::uint64_t of) {
