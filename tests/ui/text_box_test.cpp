@@ -150,6 +150,26 @@ TEST_F(TextBoxTest, TheMouseSelects) {
     EXPECT_EQ(Selected(), u"second");
 }
 
+TEST_F(TextBoxTest, ASelectionDraggedBelowTheBoxScrollsOn) {
+    QString lines;
+    for (int line = 0; line < 500; ++line) {
+        lines += QStringLiteral("line\n");
+    }
+    TextBox().SetText(lines);
+    QWidget& viewport = *TextBox().viewport();
+    QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, PointOf(0));
+    const QPointF below(5, viewport.height() + 20);
+    QMouseEvent drag(QEvent::MouseMove, below, viewport.mapToGlobal(below), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &drag);
+    const int scrolled = TextBox().verticalScrollBar()->value();
+    QTest::qWait(300);
+    EXPECT_GT(TextBox().verticalScrollBar()->value(), scrolled);
+    QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, below.toPoint());
+    EXPECT_EQ(TextBox().Anchor(), 0u);
+    EXPECT_GT(TextBox().Caret(), 0u);
+}
+
 TEST_F(TextBoxTest, ComposedInputGoesIn) {
     Type(QStringLiteral("a"));
     QInputMethodEvent composing(QStringLiteral("e"), {});

@@ -38,6 +38,9 @@ TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent) {
         caretShown_ = !caretShown_;
         viewport()->update(PlaceOf(caret_));
     });
+    dragScroll_.setInterval(50);
+    connect(&dragScroll_, &QTimer::timeout, this,
+            [this] { MoveCaret(PositionAt(dragPoint_), true); });
     gapMover_.setInterval(0);
     connect(&gapMover_, &QTimer::timeout, this, &TextBox::MoveGapBehindCaret);
     UpdateScrollBars();

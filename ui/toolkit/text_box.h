@@ -86,6 +86,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -143,6 +144,10 @@ private:
     qreal widest_ = 0;
     QTimer blink_;
     QTimer gapMover_;
+    // A selection dragged beyond the viewport scrolls on while the mouse
+    // stays there.
+    QTimer dragScroll_;
+    QPoint dragPoint_;
     // A view of the whole text was handed out: the gap stays where it is.
     bool lent_ = false;
     bool caretShown_ = false;

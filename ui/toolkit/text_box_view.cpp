@@ -179,9 +179,17 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
 
 void TextBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons().testFlag(Qt::LeftButton)) {
-        MoveCaret(PositionAt(event->position().toPoint()), true);
+        dragPoint_ = event->position().toPoint();
+        MoveCaret(PositionAt(dragPoint_), true);
+        if (viewport()->rect().contains(dragPoint_)) {
+            dragScroll_.stop();
+        } else if (!dragScroll_.isActive()) {
+            dragScroll_.start();
+        }
     }
 }
+
+void TextBox::mouseReleaseEvent(QMouseEvent*) { dragScroll_.stop(); }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
