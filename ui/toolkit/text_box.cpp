@@ -100,7 +100,7 @@ void TextBox::Select(std::uint64_t anchor, std::uint64_t caret) {
 }
 
 void TextBox::Edit(std::uint64_t from, std::uint64_t to, const QString& text) {
-    Replace(Snapped(from), Snapped(std::max(from, to)), WithCrLf(ViewOf(text)),
+    Replace(Snapped(std::min(from, to)), Snapped(std::max(from, to)), WithCrLf(ViewOf(text)),
             TextBoxHistory::Kind::Other);
 }
 
