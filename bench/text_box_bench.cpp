@@ -3,6 +3,7 @@
 // open button, its time and peak memory as a multiple of the file's size;
 // then, in the imported text, a keystroke in the middle, at the end and at
 // the start (each moving the box's gap there), typing on, a PageDown and a
+// Return near the start (every line start behind it moves), a PageDown and a
 // Ctrl+End, each painted. A keystroke far from the last one is timed at
 // once and after the pause a typist takes, a third of a second. Every file size runs in a fresh
 // process. Usage: text_box_bench [megabytes...], 30 and 300 unless given.
@@ -72,6 +73,7 @@ struct Figures {
     double keyAtStart;
     double keyAtStartAfterAPause;
     double typingOn;  // each of ten keys more, on average
+    double lineBreak;
     double pageDown;
     double ctrlEnd;
 };
@@ -118,6 +120,10 @@ Figures Run(const fs::path& file) {
     figures.keyAtStart = keyAt(0);
     figures.keyAtEnd = keyAt(box.Size());
     figures.keyAtStartAfterAPause = keyAt(0, 300);
+    figures.lineBreak = Seconds([&] {
+        QTest::keyClick(&box, Qt::Key_Return);
+        box.viewport()->repaint();
+    });
     figures.pageDown = Seconds([&] {
         QTest::keyClick(&box, Qt::Key_PageDown);
         box.viewport()->repaint();
@@ -141,19 +147,20 @@ int main(int argc, char** argv) {
     }
     const fs::path folder = fs::temp_directory_path() / "tallywick-text-box-bench";
     fs::create_directories(folder);
-    std::printf("%7s %9s %11s %11s %9s %9s %9s %9s %9s %9s %9s\n", "file", "import s", "peak/file",
-                "process/file", "key mid", "key end", "key start", "paused", "typing", "PageDown",
-                "Ctrl+End");
+    std::printf("%7s %9s %11s %11s %9s %9s %9s %9s %9s %9s %9s %9s\n", "file", "import s",
+                "peak/file", "process/file", "key mid", "key end", "key start", "paused", "typing",
+                "Return", "PageDown", "Ctrl+End");
     for (const std::size_t megabytes : sizes) {
         const fs::path file = WriteProse(folder, megabytes * 1'000'000);
         const auto size = static_cast<double>(fs::file_size(file));
         const Figures f = tallywick::bench::InFreshProcess([&] { return Run(file); });
         std::printf(
-            "%4zu MB %9.2f %11.2f %11.2f %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms\n",
+            "%4zu MB %9.2f %11.2f %11.2f %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms "
+            "%8.1fms %8.1fms\n",
             megabytes, f.import.seconds, static_cast<double>(f.import.peakBytes) / size,
             static_cast<double>(f.peakBytes) / size, f.keyInMiddle * 1e3, f.keyAtEnd * 1e3,
-            f.keyAtStart * 1e3, f.keyAtStartAfterAPause * 1e3, f.typingOn * 1e3, f.pageDown * 1e3,
-            f.ctrlEnd * 1e3);
+            f.keyAtStart * 1e3, f.keyAtStartAfterAPause * 1e3, f.typingOn * 1e3, f.lineBreak * 1e3,
+            f.pageDown * 1e3, f.ctrlEnd * 1e3);
         fs::remove(file);
     }
     fs::remove_all(folder);
