@@ -170,6 +170,19 @@ TEST_F(TextBoxTest, ASelectionDraggedBelowTheBoxScrollsOn) {
     EXPECT_GT(TextBox().Caret(), 0u);
 }
 
+// A long line is laid out a stretch at a time; a character whose two halves
+// fall at a stretch's end is still one.
+TEST_F(TextBoxTest, ALongLineKeepsItsCharactersWhole) {
+    const QString line = QString(4095, QLatin1Char('a')) + QStringLiteral("\U0001F600b");
+    TextBox().SetText(line);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(TextBox().Caret(), 4095u);
+    EXPECT_LT(TextBox().PlaceOf(4095).left(), TextBox().PlaceOf(4097).left());
+    EXPECT_EQ(TextBox().PositionAt(TextBox().PlaceOf(4098).center()), 4098u);
+}
+
 TEST_F(TextBoxTest, ComposedInputGoesIn) {
     Type(QStringLiteral("a"));
     QInputMethodEvent composing(QStringLiteral("e"), {});

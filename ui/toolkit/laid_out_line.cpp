@@ -11,26 +11,17 @@ namespace {
 
 constexpr qsizetype kStretch = 4096;
 
-// Where a stretch from `start` ends: never between the two halves of a
-// surrogate pair.
-qsizetype StretchEnd(const QString& text, qsizetype start) {
-    qsizetype end = std::min(text.size(), start + kStretch);
-    if (end < text.size() && text.at(end - 1).isHighSurrogate()) {
-        --end;
-    }
-    return end;
-}
-
 }  // namespace
 
-LaidOutLine::LaidOutLine(QString text, const QFont& font) : text_(std::move(text)), font_(font) {}
+LaidOutLine::LaidOutLine(qsizetype length, Source text, const QFont& font)
+    : length_(length), text_(std::move(text)), font_(font) {}
 
 bool LaidOutLine::AllLaidOut() const {
     if (stretches_.empty()) {
         return false;
     }
     const Stretch& last = stretches_.back();
-    return last.start + last.layout->text().size() >= text_.size();
+    return last.start + last.layout->text().size() >= length_;
 }
 
 template <typename Enough>
@@ -43,8 +34,12 @@ void LaidOutLine::LayOutUntil(Enough done) {
             stretches_.empty()
                 ? 0
                 : stretches_.back().x + stretches_.back().layout->lineAt(0).naturalTextWidth();
-        auto layout = std::make_unique<QTextLayout>(
-            text_.mid(start, StretchEnd(text_, start) - start), font_);
+        QString stretch = text_(start, std::min(length_, start + kStretch));
+        // Never between the two halves of a surrogate pair.
+        if (start + stretch.size() < length_ && stretch.back().isHighSurrogate()) {
+            stretch.chop(1);
+        }
+        auto layout = std::make_unique<QTextLayout>(stretch, font_);
         layout->setCacheEnabled(true);
         layout->beginLayout();
         layout->createLine();
@@ -77,8 +72,7 @@ qreal LaidOutLine::Width() {
     if (AllLaidOut()) {
         return width;
     }
-    return width * static_cast<qreal>(text_.size()) /
-           static_cast<qreal>(first.layout->text().size());
+    return width * static_cast<qreal>(length_) / static_cast<qreal>(first.layout->text().size());
 }
 
 void LaidOutLine::Draw(QPainter& painter, QPointF origin, qreal right, qsizetype selectFrom,

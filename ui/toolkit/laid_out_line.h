@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <QTextLayout>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,13 +13,16 @@ namespace tallywick::ui {
 
 // One line of the text box laid out in the box's font, for painting it and
 // for finding a column's place and the column at a place. A long line is
-// laid out a stretch at a time, as far as asked, so that its start costs
-// no more than a short line.
+// read and laid out a stretch at a time, as far as asked, so that its start
+// costs no more than a short line.
 class LaidOutLine {
 public:
-    LaidOutLine(QString text, const QFont& font);
+    // Its units [from, to).
+    using Source = std::function<QString(qsizetype from, qsizetype to)>;
 
-    const QString& Text() const { return text_; }
+    LaidOutLine(qsizetype length, Source text, const QFont& font);
+
+    qsizetype Length() const { return length_; }
     qreal XOf(qsizetype column);
     // The column nearest to x, never inside a character.
     qsizetype ColumnAt(qreal x);
@@ -41,7 +45,8 @@ private:
     void LayOutUntil(Enough done);
     bool AllLaidOut() const;
 
-    QString text_;
+    qsizetype length_;
+    Source text_;
     QFont font_;
     std::vector<Stretch> stretches_;
 };

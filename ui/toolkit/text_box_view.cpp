@@ -28,7 +28,14 @@ int TextBox::LineHeight() const { return std::max(1, QFontMetrics(font()).lineSp
 int TextBox::VisibleLines() const { return std::max(1, viewport()->height() / LineHeight()); }
 
 LaidOutLine TextBox::LayOut(std::uint64_t line) const {
-    return LaidOutLine(TextOf(text_.LineStart(line), text_.LineEnd(line)), font());
+    const std::uint64_t start = text_.LineStart(line);
+    return LaidOutLine(
+        static_cast<qsizetype>(text_.LineEnd(line) - start),
+        [this, start](qsizetype from, qsizetype to) {
+            return TextOf(start + static_cast<std::uint64_t>(from),
+                          start + static_cast<std::uint64_t>(to));
+        },
+        font());
 }
 
 qreal TextBox::XOf(std::uint64_t at) const {
@@ -79,7 +86,7 @@ void TextBox::paintEvent(QPaintEvent*) {
                      selectTo > start ? column(std::min(selectTo, lineEnd)) : 0, palette());
         // The line break, when it is selected, shows as a space.
         if (selectFrom <= lineEnd && selectTo > lineEnd) {
-            const qreal x = origin.x() + laidOut.XOf(laidOut.Text().size());
+            const qreal x = origin.x() + laidOut.XOf(laidOut.Length());
             painter.fillRect(
                 QRectF(x, origin.y(), metrics.horizontalAdvance(QLatin1Char(' ')), height),
                 palette().brush(QPalette::Highlight));
