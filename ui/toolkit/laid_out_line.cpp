@@ -82,6 +82,11 @@ void LaidOutLine::Draw(QPainter& painter, QPointF origin, qreal right, qsizetype
         if (stretch.x >= right) {
             break;
         }
+        // Far to the left, out of sight: its glyphs' places, in fixed point,
+        // could overflow.
+        if (origin.x() + stretch.x + stretch.layout->lineAt(0).naturalTextWidth() < 0) {
+            continue;
+        }
         const qsizetype size = stretch.layout->text().size();
         QList<QTextLayout::FormatRange> selections;
         const qsizetype from = std::max(selectFrom, stretch.start) - stretch.start;

@@ -29,8 +29,9 @@ public:
     // Its width: measured for a line of one stretch, else estimated from
     // its length, which keeps a long line cheap.
     qreal Width();
-    // Paints it with its left end at x = 0 of `origin`'s line, up to
-    // `right`, the units [selectFrom, selectTo) selected.
+    // Paints it from `origin`, what lies left of the painter's x = 0 or
+    // right of `right` (from the line's start) left out, the units
+    // [selectFrom, selectTo) selected.
     void Draw(QPainter& painter, QPointF origin, qreal right, qsizetype selectFrom,
               qsizetype selectTo, const QPalette& palette);
 
