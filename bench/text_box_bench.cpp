@@ -4,9 +4,10 @@
 // then, in the imported text, a keystroke in the middle, at the end and at
 // the start (each moving the box's gap there), typing on, a PageDown and a
 // Return near the start (every line start behind it moves), a PageDown and a
-// Ctrl+End, each painted. A keystroke far from the last one is timed at
-// once and after the pause a typist takes, a third of a second. Every file size runs in a fresh
-// process. Usage: text_box_bench [megabytes...], 30 and 300 unless given.
+// Ctrl+End, each painted; last, Ctrl+Z back to before the import and Ctrl+Y
+// again, and the memory they take beyond what was resident. A keystroke far from the last one is
+// timed at once and after the pause a typist takes, a third of a second. Every file size runs in a
+// fresh process. Usage: text_box_bench [megabytes...], 30 and 300 unless given.
 
 #include <QApplication>
 #include <QPushButton>
@@ -76,6 +77,7 @@ struct Figures {
     double lineBreak;
     double pageDown;
     double ctrlEnd;
+    Measured undoAndRedo;
 };
 
 Figures Run(const fs::path& file) {
@@ -118,7 +120,7 @@ Figures Run(const fs::path& file) {
                        10;
     figures.keyAtEnd = keyAt(box.Size());
     figures.keyAtStart = keyAt(0);
-    figures.keyAtEnd = keyAt(box.Size());
+    keyAt(box.Size());  // the gap at the end again, as far from the start as it gets
     figures.keyAtStartAfterAPause = keyAt(0, 300);
     figures.lineBreak = Seconds([&] {
         QTest::keyClick(&box, Qt::Key_Return);
@@ -131,6 +133,15 @@ Figures Run(const fs::path& file) {
     figures.ctrlEnd = Seconds([&] {
         QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
         box.viewport()->repaint();
+    });
+    // Back to the import alone.
+    while (box.CanUndo()) {
+        box.Undo();
+    }
+    box.Redo();
+    figures.undoAndRedo = Measure([&] {
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
     });
     return figures;
 }
@@ -147,20 +158,21 @@ int main(int argc, char** argv) {
     }
     const fs::path folder = fs::temp_directory_path() / "tallywick-text-box-bench";
     fs::create_directories(folder);
-    std::printf("%7s %9s %11s %11s %9s %9s %9s %9s %9s %9s %9s %9s\n", "file", "import s",
+    std::printf("%7s %9s %11s %11s %9s %9s %9s %9s %9s %9s %9s %9s %9s %11s\n", "file", "import s",
                 "peak/file", "process/file", "key mid", "key end", "key start", "paused", "typing",
-                "Return", "PageDown", "Ctrl+End");
+                "Return", "PageDown", "Ctrl+End", "undo+redo", "peak/file");
     for (const std::size_t megabytes : sizes) {
         const fs::path file = WriteProse(folder, megabytes * 1'000'000);
         const auto size = static_cast<double>(fs::file_size(file));
         const Figures f = tallywick::bench::InFreshProcess([&] { return Run(file); });
         std::printf(
             "%4zu MB %9.2f %11.2f %11.2f %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms "
-            "%8.1fms %8.1fms\n",
+            "%8.1fms %8.1fms %8.2fs %11.2f\n",
             megabytes, f.import.seconds, static_cast<double>(f.import.peakBytes) / size,
             static_cast<double>(f.peakBytes) / size, f.keyInMiddle * 1e3, f.keyAtEnd * 1e3,
             f.keyAtStart * 1e3, f.keyAtStartAfterAPause * 1e3, f.typingOn * 1e3, f.lineBreak * 1e3,
-            f.pageDown * 1e3, f.ctrlEnd * 1e3);
+            f.pageDown * 1e3, f.ctrlEnd * 1e3, f.undoAndRedo.seconds,
+            static_cast<double>(f.undoAndRedo.peakBytes) / size);
         fs::remove(file);
     }
     fs::remove_all(folder);
