@@ -1,9 +1,9 @@
 #include "ui/toolkit/laid_out_line.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
 
 namespace tallywick::ui {
 
@@ -11,82 +11,89 @@ namespace {
 
 constexpr qsizetype kStretch = 4096;
 
+qreal NaturalWidth(const QTextLayout& layout) { return layout.lineAt(0).naturalTextWidth(); }
+
 }  // namespace
 
 LaidOutLine::LaidOutLine(qsizetype length, Source text, const QFont& font)
-    : length_(length), text_(std::move(text)), font_(font) {}
+    : length_(length),
+      text_(std::move(text)),
+      font_(font),
+      stretches_(
+          static_cast<std::size_t>(std::max<qsizetype>(1, (length + kStretch - 1) / kStretch))) {}
 
-bool LaidOutLine::AllLaidOut() const {
-    if (stretches_.empty()) {
-        return false;
+LaidOutLine::Stretch& LaidOutLine::At(qsizetype index) {
+    Stretch& stretch = stretches_[static_cast<std::size_t>(index)];
+    if (stretch.layout) {
+        return stretch;
     }
-    const Stretch& last = stretches_.back();
-    return last.start + last.layout->text().size() >= length_;
+    // A surrogate pair across a stretch's end belongs to the stretch before:
+    // the units on either side are read too.
+    const qsizetype nominal = index * kStretch;
+    const qsizetype end = std::min(length_, nominal + kStretch);
+    const qsizetype from = std::max<qsizetype>(0, nominal - 1);
+    const QString units = text_(from, std::min(length_, end + 1));
+    const auto unit = [&](qsizetype at) { return units.at(at - from); };
+    stretch.start = nominal + (index != 0 && unit(nominal - 1).isHighSurrogate() ? 1 : 0);
+    const qsizetype stop = end + (end < length_ && unit(end - 1).isHighSurrogate() ? 1 : 0);
+    stretch.layout =
+        std::make_unique<QTextLayout>(units.mid(stretch.start - from, stop - stretch.start), font_);
+    stretch.layout->setCacheEnabled(true);
+    stretch.layout->beginLayout();
+    stretch.layout->createLine();
+    stretch.layout->endLayout();
+    if (index != 0) {
+        const qreal width = NaturalWidth(*stretch.layout);
+        const qreal fitted = UnitWidth() * static_cast<qreal>(stop - stretch.start);
+        stretch.x = UnitWidth() * static_cast<qreal>(stretch.start);
+        stretch.scale = width > 0 ? fitted / width : 1;
+    }
+    return stretch;
 }
 
-template <typename Enough>
-void LaidOutLine::LayOutUntil(Enough done) {
-    while (!AllLaidOut() && (stretches_.empty() || !done(stretches_.back()))) {
-        const qsizetype start =
-            stretches_.empty() ? 0
-                               : stretches_.back().start + stretches_.back().layout->text().size();
-        const qreal x =
-            stretches_.empty()
-                ? 0
-                : stretches_.back().x + stretches_.back().layout->lineAt(0).naturalTextWidth();
-        QString stretch = text_(start, std::min(length_, start + kStretch));
-        // Never between the two halves of a surrogate pair.
-        if (start + stretch.size() < length_ && stretch.back().isHighSurrogate()) {
-            stretch.chop(1);
-        }
-        auto layout = std::make_unique<QTextLayout>(stretch, font_);
-        layout->setCacheEnabled(true);
-        layout->beginLayout();
-        layout->createLine();
-        layout->endLayout();
-        stretches_.push_back({start, x, std::move(layout)});
+qreal LaidOutLine::UnitWidth() {
+    const Stretch& first = At(0);
+    const qsizetype units = first.layout->text().size();
+    return units == 0 ? 0 : NaturalWidth(*first.layout) / static_cast<qreal>(units);
+}
+
+qsizetype LaidOutLine::StretchOf(qsizetype column) {
+    const qsizetype index = std::min(column / kStretch, Count() - 1);
+    return index != 0 && column < At(index).start ? index - 1 : index;
+}
+
+qsizetype LaidOutLine::StretchAt(qreal x) {
+    const qreal width = UnitWidth() * kStretch;
+    if (width <= 0 || x <= 0) {
+        return 0;
     }
+    const auto index = static_cast<qsizetype>(std::min<qreal>(std::floor(x / width), Count() - 1));
+    return index != 0 && x < At(index).x ? index - 1 : index;
 }
 
 qreal LaidOutLine::XOf(qsizetype column) {
-    LayOutUntil([column](const Stretch& s) { return s.start + s.layout->text().size() >= column; });
-    const auto stretch = std::find_if(stretches_.rbegin(), stretches_.rend(),
-                                      [column](const Stretch& s) { return s.start <= column; });
-    const QTextLine line = stretch->layout->lineAt(0);
-    return stretch->x + line.cursorToX(static_cast<int>(column - stretch->start));
+    Stretch& stretch = At(StretchOf(column));
+    return stretch.x +
+           stretch.layout->lineAt(0).cursorToX(static_cast<int>(column - stretch.start)) *
+               stretch.scale;
 }
 
 qsizetype LaidOutLine::ColumnAt(qreal x) {
-    LayOutUntil(
-        [x](const Stretch& s) { return s.x + s.layout->lineAt(0).naturalTextWidth() >= x; });
-    const auto stretch = std::find_if(stretches_.rbegin(), stretches_.rend(),
-                                      [x](const Stretch& s) { return s.x <= x; });
-    const QTextLine line = stretch->layout->lineAt(0);
-    return stretch->start + line.xToCursor(x - stretch->x);
+    Stretch& stretch = At(StretchAt(x));
+    return stretch.start + stretch.layout->lineAt(0).xToCursor((x - stretch.x) / stretch.scale);
 }
 
 qreal LaidOutLine::Width() {
-    LayOutUntil([](const Stretch&) { return true; });
-    const Stretch& first = stretches_.front();
-    const qreal width = first.layout->lineAt(0).naturalTextWidth();
-    if (AllLaidOut()) {
-        return width;
-    }
-    return width * static_cast<qreal>(length_) / static_cast<qreal>(first.layout->text().size());
+    return Count() == 1 ? NaturalWidth(*At(0).layout) : UnitWidth() * static_cast<qreal>(length_);
 }
 
 void LaidOutLine::Draw(QPainter& painter, QPointF origin, qreal right, qsizetype selectFrom,
                        qsizetype selectTo, const QPalette& palette) {
-    LayOutUntil([right](const Stretch& s) { return s.x >= right; });
-    for (const Stretch& stretch : stretches_) {
-        if (stretch.x >= right) {
-            break;
-        }
-        // Far to the left, out of sight: its glyphs' places, in fixed point,
-        // could overflow.
-        if (origin.x() + stretch.x + stretch.layout->lineAt(0).naturalTextWidth() < 0) {
-            continue;
-        }
+    // The stretches in sight, and the one either side whose glyphs may lean in.
+    const qsizetype first = std::max<qsizetype>(0, StretchAt(-origin.x()) - 1);
+    const qsizetype last = std::min(Count() - 1, StretchAt(right) + 1);
+    for (qsizetype index = first; index <= last; ++index) {
+        const Stretch& stretch = At(index);
         const qsizetype size = stretch.layout->text().size();
         QList<QTextLayout::FormatRange> selections;
         const qsizetype from = std::max(selectFrom, stretch.start) - stretch.start;
@@ -99,7 +106,11 @@ void LaidOutLine::Draw(QPainter& painter, QPointF origin, qreal right, qsizetype
             selected.format.setForeground(palette.brush(QPalette::HighlightedText));
             selections.push_back(selected);
         }
-        stretch.layout->draw(&painter, origin + QPointF(stretch.x, 0), selections);
+        painter.save();
+        painter.translate(origin + QPointF(stretch.x, 0));
+        painter.scale(stretch.scale, 1);
+        stretch.layout->draw(&painter, QPointF(0, 0), selections);
+        painter.restore();
     }
 }
 

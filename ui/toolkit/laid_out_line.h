@@ -8,13 +8,16 @@
 #include <vector>
 
 class QPainter;
+class QPalette;
 
 namespace tallywick::ui {
 
 // One line of the text box laid out in the box's font, for painting it and
 // for finding a column's place and the column at a place. A long line is
-// read and laid out a stretch at a time, as far as asked, so that its start
-// costs no more than a short line.
+// read and laid out a stretch at a time, only where it is looked at: each
+// stretch after the first is fitted to the first's width a unit, so that
+// the place of its end of a line of millions of characters costs no more
+// than its start (and no glyph's place overflows, as it would in one layout).
 class LaidOutLine {
 public:
     // Its units [from, to).
@@ -26,8 +29,6 @@ public:
     qreal XOf(qsizetype column);
     // The column nearest to x, never inside a character.
     qsizetype ColumnAt(qreal x);
-    // Its width: measured for a line of one stretch, else estimated from
-    // its length, which keeps a long line cheap.
     qreal Width();
     // Paints it from `origin`, what lies left of the painter's x = 0 or
     // right of `right` (from the line's start) left out, the units
@@ -37,14 +38,20 @@ public:
 
 private:
     struct Stretch {
-        qsizetype start;
-        qreal x;
+        qsizetype start = 0;
+        qreal x = 0;
+        // Its width as laid out, times this, is its width on the line.
+        qreal scale = 1;
         std::unique_ptr<QTextLayout> layout;
     };
-    // Lays out stretches until `done` says it has enough.
-    template <typename Enough>
-    void LayOutUntil(Enough done);
-    bool AllLaidOut() const;
+    qsizetype Count() const { return static_cast<qsizetype>(stretches_.size()); }
+    // The stretch, laid out.
+    Stretch& At(qsizetype index);
+    // The stretch that holds the column, or the place x.
+    qsizetype StretchOf(qsizetype column);
+    qsizetype StretchAt(qreal x);
+    // The width of a unit, from the first stretch.
+    qreal UnitWidth();
 
     qsizetype length_;
     Source text_;
