@@ -183,6 +183,18 @@ TEST_F(TextBoxTest, ALongLineKeepsItsCharactersWhole) {
     EXPECT_EQ(TextBox().PositionAt(TextBox().PlaceOf(4098).center()), 4098u);
 }
 
+TEST_F(TextBoxTest, TheFarEndOfAVeryLongLineIsInReach) {
+    const QString line(3'000'000, QLatin1Char('w'));
+    TextBox().SetText(line + QStringLiteral("\nnext"));
+    Press(Qt::Key_End);
+    EXPECT_EQ(TextBox().Caret(), 3'000'000u);
+    const QRect caret = TextBox().PlaceOf(TextBox().Caret());
+    EXPECT_TRUE(TextBox().viewport()->rect().intersects(caret)) << "the caret is in sight";
+    EXPECT_EQ(TextBox().PositionAt(TextBox().PlaceOf(2'999'990).center()), 2'999'990u);
+    Type(QStringLiteral("x"));
+    EXPECT_EQ(TextBox().TextOf(2'999'999, 3'000'002), QStringLiteral("wx\r"));
+}
+
 TEST_F(TextBoxTest, ComposedInputGoesIn) {
     Type(QStringLiteral("a"));
     QInputMethodEvent composing(QStringLiteral("e"), {});
