@@ -19,10 +19,9 @@ constexpr std::uint64_t kItemsEnd = 800;
 constexpr std::uint64_t kBarEnd = 1000;
 
 std::uint64_t Share(std::uint64_t done, std::uint64_t total, std::uint64_t of) {
-    return total == 0
-               ? of
-               : static_cast<std::uint64_t>(static_cast<double>(done) / static_cast<double>(total) *
-                                            static_cast<double>(of));
+    return total == 0 ? of : static_cast<std::uint64_t>(static_cast<double>(done) /
+                                                        static_cast<double>(total) *
+                                                        static_cast<double>(of));
 }
 
 // A file that the text box could not hold is refused before it is read:
@@ -36,9 +35,12 @@ void RefuseWhatCannotFit(const std::filesystem::path& path, std::size_t textNow,
         return;  // or the read tells why not
     }
     throw Failure(failures::kOutOfMemory.number,
-                  "This file is too large for the text box: " + std::to_string(size) +
-                      " bytes, where the box holds at most " + std::to_string(capacity) +
-                      " characters on this computer (" + std::to_string(textNow) +
+                  "This file is too large for the text box: " +
+                      std::to_string(size) +
+                      " bytes, where the box holds at most " +
+                      std::to_string(capacity) +
+                      " characters on this computer (" +
+                      std::to_string(textNow) +
                       " of them in use now).\r\"tallywick --report FILE\" counts the letters of a "
                       "file of any size.");
 }

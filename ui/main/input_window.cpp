@@ -148,11 +148,9 @@ void InputWindow::RunCommand(Command command) {
 
 void InputWindow::TakeWayOut(const UserInputHold& hold) {
     if (hold.EndAsked()) {
-        QMetaObject::invokeMethod(
-            this, [] { EndProgram(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [] { EndProgram(); }, Qt::QueuedConnection);
     } else if (hold.CloseAsked()) {
-        QMetaObject::invokeMethod(
-            this, [this] { close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
     }
 }
 
