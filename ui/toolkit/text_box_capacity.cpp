@@ -5,7 +5,9 @@
 #include <string>
 
 #ifdef _WIN32
+#ifndef NOMINMAX  // which the C++ library may have set already
 #define NOMINMAX  // std::min stays a function
+#endif
 #include <windows.h>
 #endif
 
