@@ -2,12 +2,11 @@
 // generated file through the open button (the dialog answered here) after a
 // first line of text, then Analyse through the real button, with the real
 // progress bar and result window, headless. Beside it, the text box's own
-// setPlainText of the same text, which is the least a user waits for any
+// own replacement by the same text, which is the least a user waits for any
 // text. Every measurement runs in a fresh process, so none finds the caches
 // another has warmed.
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "ui/main/input_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/open_file_dialog.h"
+#include "ui/toolkit/text_box.h"
 
 namespace {
 
@@ -90,13 +90,12 @@ Measured LoadTheBoxAlone(const fs::path& file) {
         text += u"\r\n";
     }
     text += u"\r\n";
-    const QString boxText = QString::fromStdU16String(text);
 
     HeadlessApplication application;
     tallywick::ui::InputWindow window;
     ShowAndWait(window);
-    auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("Text"));
-    return Measure([&] { box->setPlainText(boxText); });
+    auto* box = window.findChild<tallywick::ui::TextBox*>(QStringLiteral("Text"));
+    return Measure([&] { box->ReplaceText(std::move(text), nullptr); });
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ namespace tallywick {
 
 namespace {
 
-// Of the bar, the read takes the first 2 %, the items up to 10 %: the text
-// box takes nine tenths of a long import's time to take the text in, and
-// fills the rest (ImportWindow::ReplaceInputText).
+// Of the bar, the read takes the first 2 %, the items up to 80 %: the text
+// box finds the lines of the text it takes over in the rest of a long
+// import's time (ImportWindow::ReplaceInputText).
 constexpr std::uint64_t kReadEnd = 20;
-constexpr std::uint64_t kItemsEnd = 100;
+constexpr std::uint64_t kItemsEnd = 800;
 constexpr std::uint64_t kBarEnd = 1000;
 
 std::uint64_t Share(std::uint64_t done, std::uint64_t total, std::uint64_t of) {
@@ -54,8 +54,11 @@ std::u16string TextWithImport(std::u16string_view oldText, const std::filesystem
         progress.StopIfAsked();
         progress.Reached(Share(read, size, kReadEnd), kBarEnd);
     });
+    // Room for typing besides: the text box edits the text where it lies,
+    // and takes that room as it is, with no copy of the text.
+    constexpr std::size_t kRoomToType = std::size_t{1} << 20;
     std::u16string newText;
-    newText.reserve(oldText.size() + 2 + input.ItemsWithLineEndsBound() + 2);
+    newText.reserve(oldText.size() + 2 + input.ItemsWithLineEndsBound() + 2 + kRoomToType);
     newText += oldText;
     newText += u"\r\n";
     for (std::uint32_t items = 1; !input.AtEnd(); ++items) {

@@ -9,7 +9,6 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/ui/window_test.h"
 #include "ui/toolkit/text_box.h"
-#include "ui/toolkit/text_box_text.h"
 
 namespace tallywick::ui {
 namespace {
@@ -145,8 +144,8 @@ TEST_F(EditingTest, AnImportIsOneStepThatUndoTakesBack) {
     EXPECT_EQ(BoxText(), u"typed");
     QTest::keyClick(&TextBox(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(BoxText(), u"typed") << "the typing before the import stays undoable";
-    TextBox().redo();
-    TextBox().redo();
+    TextBox().Redo();
+    TextBox().Redo();
     EXPECT_EQ(BoxText(), u"typed\r\none\r\ntwo\r\n\r\n");
 }
 
@@ -160,23 +159,23 @@ TEST_F(EditingTest, ALongTextIsOneStepAndAStopLeavesTheBoxAsItWas) {
     }
     const auto replace = [&](int piecesTaken) {
         int pieces = 0;
-        return ReplaceText(TextBox(), TextWithCrLf(TextBox()), u"typed\r\n" + lines,
-                           [&](std::size_t, std::size_t) { return ++pieces < piecesTaken; });
+        return TextBox().ReplaceText(
+            u"typed\r\n" + lines, [&](std::size_t, std::size_t) { return ++pieces < piecesTaken; });
     };
     EXPECT_FALSE(replace(2));
     EXPECT_EQ(BoxText(), u"typed");
-    EXPECT_FALSE(TextBox().document()->isRedoAvailable());
+    EXPECT_FALSE(TextBox().CanRedo());
 
     EXPECT_TRUE(replace(1'000'000));
     EXPECT_EQ(BoxText(), u"typed\r\n" + lines);
-    TextBox().undo();
+    TextBox().Undo();
     EXPECT_EQ(BoxText(), u"typed");
 }
 
 // A paste the box could not hold is refused with a word, the text kept; one
 // that fits, in the place of a selection, goes in.
 TEST_F(EditingTest, APasteLargerThanTheBoxCanHoldIsRefused) {
-    dynamic_cast<ui::TextBox&>(TextBox()).LimitCapacity(10);
+    TextBox().LimitCapacity(10);
     Type(QStringLiteral("typed"));
     Paste(QStringLiteral("123456"));
     EXPECT_EQ(BoxText(), u"typed");
@@ -196,7 +195,7 @@ TEST_F(EditingTest, AReplacementOfTheWholeTextIsOneStepToo) {
     Type(QStringLiteral("typed"));
     window->ReplaceInputText(u"other\r\ntext");
     EXPECT_EQ(BoxText(), u"other\r\ntext");
-    TextBox().undo();
+    TextBox().Undo();
     EXPECT_EQ(BoxText(), u"typed");
 }
 

@@ -43,7 +43,7 @@ protected:
     }
 
     ResultWindow& Analyse(const QString& text) {
-        TextBox().setPlainText(text);
+        TextBox().SetText(text);
         Click("cmdAnalyse");
         ResultWindow* results = window->Results().Window();
         if (results == nullptr) {

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "report/analysis_report.h"
 #include "tests/ui/window_test.h"
@@ -49,11 +50,12 @@ TEST_F(InputWindowTest, ControlsCarryTheirSettings) {
         EXPECT_FALSE(Find<QPushButton>(name).isDefault()) << name;
         EXPECT_FALSE(Find<QPushButton>(name).autoDefault()) << name;
     }
-    EXPECT_EQ(TextBox().lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(TextBox().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(TextBox().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(TextBox().font().bold());
-    EXPECT_TRUE(TextBox().toPlainText().isEmpty());
+    EXPECT_TRUE(TextBox().Text().empty());
+    TextBox().SetText(QString(500, QLatin1Char('w')));
+    EXPECT_GT(TextBox().horizontalScrollBar()->maximum(), 0) << "lines do not wrap";
 
     auto& bar = Find<QProgressBar>("PercentageComplete");
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);

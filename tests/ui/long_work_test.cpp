@@ -33,7 +33,7 @@ protected:
 
     // Records the pointer whenever the text box's text changes.
     void WatchTheTextBox() {
-        QObject::connect(&TextBox(), &QPlainTextEdit::textChanged, window.get(),
+        QObject::connect(&TextBox(), &ui::TextBox::textChanged, window.get(),
                          [this] { pointerAtWork.push_back(Pointer()); });
     }
 

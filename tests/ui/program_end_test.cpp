@@ -23,7 +23,7 @@ protected:
     }
 
     void AnalyseSomething() {
-        TextBox().setPlainText(QStringLiteral("abc"));
+        TextBox().SetText(QStringLiteral("abc"));
         Click("cmdAnalyse");
     }
 };

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -20,7 +19,7 @@
 #include "ui/main/input_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/open_file_dialog.h"
-#include "ui/toolkit/text_box_text.h"
+#include "ui/toolkit/text_box.h"
 
 namespace tallywick::ui {
 
@@ -61,9 +60,9 @@ protected:
         return *control;
     }
 
-    QPlainTextEdit& TextBox() const { return Find<QPlainTextEdit>("Text"); }
+    ui::TextBox& TextBox() const { return Find<ui::TextBox>("Text"); }
     void Click(const char* button) { Find<QPushButton>(button).click(); }
-    std::u16string BoxText() const { return TextWithCrLf(TextBox()).toStdU16String(); }
+    std::u16string BoxText() const { return std::u16string(TextBox().Text()); }
 
     std::unique_ptr<InputWindow> window;
     std::vector<MessageBoxRequest> messages;

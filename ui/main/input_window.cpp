@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <exception>
@@ -24,7 +23,6 @@
 #include "ui/toolkit/pictures.h"
 #include "ui/toolkit/program_end.h"
 #include "ui/toolkit/text_box.h"
-#include "ui/toolkit/text_box_text.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/window_sizes.h"
 
@@ -72,10 +70,8 @@ void InputWindow::CreateControls() {
     text_ = new TextBox(this);
     text_->setObjectName(QStringLiteral("Text"));
     text_->setAccessibleName(QStringLiteral("Text"));
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setTabChangesFocus(true);
     text_->setFont(TextBoxFont());
     text_->viewport()->installEventFilter(this);
     PlaceControl(*text_, {1800, 120, 5895, 3615});
@@ -137,8 +133,8 @@ void InputWindow::RunCommand(Command command) {
             window.cancel_->hide();
             window.workShown_ = false;
             window.longWork_.End();
-            window.readText_ = {};
             window.commandRunning_ = false;
+            window.text_->TextRead();
             if (!window.droppedFiles_.empty()) {
                 QMetaObject::invokeMethod(&window, &InputWindow::ImportDroppedFiles,
                                           Qt::QueuedConnection);
@@ -235,33 +231,24 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-std::u16string_view InputWindow::ReadInputText() {
-    readText_ = TextWithCrLf(*text_);
-    readRevision_ = text_->document()->revision();
-    return ViewOf(readText_);
-}
+// The box's own text, read where it lies: while a command runs, what the
+// user does waits, so the text stays as it was read.
+std::u16string_view InputWindow::ReadInputText() { return text_->Text(); }
 
 bool InputWindow::ReplaceInputText(std::u16string text) {
-    // An import gives back the text it read with its items behind it.
-    if (readText_.isNull() || readRevision_ != text_->document()->revision()) {
-        readText_ = TextWithCrLf(*text_);
-    }
     // The bar, where a long import shows, goes on from where it stands.
     const float from = progress_.Value();
-    const bool replaced = ReplaceText(
-        *text_, std::move(readText_), std::move(text), [&](std::size_t taken, std::size_t total) {
-            if (workShown_) {
-                progress_.SetValue(from + (progress_.Max() - from) * static_cast<float>(taken) /
-                                              static_cast<float>(total));
-            }
-            if (hold_ == nullptr) {
-                return true;
-            }
-            hold_->ProcessEvents();
-            return !hold_->StopAsked();
-        });
-    readText_ = {};
-    return replaced;
+    return text_->ReplaceText(std::move(text), [&](std::size_t taken, std::size_t total) {
+        if (workShown_) {
+            progress_.SetValue(from + (progress_.Max() - from) * static_cast<float>(taken) /
+                                          static_cast<float>(total));
+        }
+        if (hold_ == nullptr) {
+            return true;
+        }
+        hold_->ProcessEvents();
+        return !hold_->StopAsked();
+    });
 }
 
 std::uint64_t InputWindow::TextBoxCapacity() { return text_->Capacity(); }
@@ -351,7 +338,11 @@ void InputWindow::SetProgressRange(float minimum, float maximum) {
 
 void InputWindow::SetClipboardText(const std::string& text) { SetClipboardPlainText(text); }
 
-void InputWindow::ShowResults(const ResultRows& rows) { results_.ShowResults(rows, readText_); }
+void InputWindow::ShowResults(const ResultRows& rows) {
+    const std::u16string_view text = text_->Text();
+    results_.ShowResults(rows,
+                         QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 void InputWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

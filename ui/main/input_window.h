@@ -22,7 +22,6 @@
 #include "ui/toolkit/text_box.h"
 #include "ui/toolkit/user_input_hold.h"
 
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -115,10 +114,6 @@ private:
     // Files dropped and not yet imported: a drop finishes first, so that
     // the program it came from is not kept waiting by the import.
     std::vector<std::string> droppedFiles_;
-    // The text handed out by ReadInputText, kept while a command reads it,
-    // and the box's revision it was read at.
-    QString readText_;
-    int readRevision_ = -1;
 };
 
 }  // namespace tallywick::ui

@@ -1,14 +1,13 @@
 #include "ui/toolkit/text_box_capacity.h"
 
-#include <QPlainTextEdit>
-#include <QTextDocument>
 #include <algorithm>
 #include <fstream>
-#include <limits>
 #include <string>
 
 #ifdef _WIN32
+#ifndef NOMINMAX  // which the C++ library may have set already
 #define NOMINMAX  // std::min stays a function
+#endif
 #include <windows.h>
 #endif
 
@@ -16,11 +15,13 @@ namespace tallywick::ui {
 
 namespace {
 
-// Measured on lines of some 70 characters: the document keeps 2 bytes a
-// character and about 400 a line, its layout about 3 a character more; an
-// import holds the text it gathers once more while the box takes it, and an
-// analysis reads the whole text out and keeps it for the letters view.
-constexpr std::uint64_t kBytesPerCharacter = 14;
+// The box keeps 2 bytes a character and 8 a line; an undo step may keep
+// the text it replaced, and an analysis keeps a copy for the letters view.
+constexpr std::uint64_t kBytesPerCharacter = 7;
+
+// 8 GB of text: beyond any file a person reads, within what offsets and
+// the letters view's strings count.
+constexpr std::uint64_t kMostCharacters = std::uint64_t{1} << 32;
 
 // The memory the system can give the program now, in bytes; 0 if it does
 // not tell.
@@ -45,15 +46,12 @@ std::uint64_t AvailableMemory() {
 
 }  // namespace
 
-std::uint64_t TextBoxCapacity(const QPlainTextEdit& box) {
-    // The document ends with a block separator of its own.
-    const std::uint64_t positions = std::numeric_limits<int>::max() - 1;
-    const auto holds = static_cast<std::uint64_t>(box.document()->characterCount() - 1);
+std::uint64_t TextBoxCapacity(std::uint64_t holds) {
     const std::uint64_t available = AvailableMemory();
     if (available == 0) {
-        return positions;
+        return kMostCharacters;
     }
-    return std::min(positions, holds + available / kBytesPerCharacter);
+    return std::min(kMostCharacters, holds + available / kBytesPerCharacter);
 }
 
 }  // namespace tallywick::ui
