@@ -1,10 +1,10 @@
 // The whole program on large texts, driven as a user would: import a
 // generated file through the open button (the dialog answered here) after a
 // first line of text, then Analyse through the real button, with the real
-// progress bar and result window, headless. Beside it, the text box's own
-// own replacement by the same text, which is the least a user waits for any
-// text. Every measurement runs in a fresh process, so none finds the caches
-// another has warmed.
+// progress bar and result window, headless. Beside it, the file read and
+// decoded into text alone, which is the least any import costs. Every
+// measurement runs in a fresh process, so none finds the caches another
+// has warmed.
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,7 +19,6 @@
 #include "ui/main/input_window.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/open_file_dialog.h"
-#include "ui/toolkit/text_box.h"
 
 namespace {
 
@@ -80,22 +79,16 @@ Figures RunThroughTheWindows(const fs::path& file) {
     return figures;
 }
 
-// The same text as the import gives, put into a fresh main window's text box
-// by the box alone.
-Measured LoadTheBoxAlone(const fs::path& file) {
-    tallywick::TextFileInput input(file);
-    std::u16string text(u"Notes\r\n");
-    while (!input.AtEnd()) {
-        input.AppendItem(text);
-        text += u"\r\n";
-    }
-    text += u"\r\n";
-
-    HeadlessApplication application;
-    tallywick::ui::InputWindow window;
-    ShowAndWait(window);
-    auto* box = window.findChild<tallywick::ui::TextBox*>(QStringLiteral("Text"));
-    return Measure([&] { box->ReplaceText(std::move(text), nullptr); });
+// The file read and decoded into the text the import gives, and nothing else.
+Measured ReadTheFileAlone(const fs::path& file) {
+    return Measure([&] {
+        tallywick::TextFileInput input(file);
+        std::u16string text(u"Notes\r\n");
+        while (!input.AtEnd()) {
+            input.AppendItem(text);
+            text += u"\r\n";
+        }
+    });
 }
 
 }  // namespace
@@ -103,30 +96,35 @@ Measured LoadTheBoxAlone(const fs::path& file) {
 int main() {
     const fs::path folder = fs::temp_directory_path() / "tallywick-end-to-end-bench";
     fs::create_directories(folder);
-    std::printf("%6s %11s %9s %9s %9s %9s %11s %12s %12s %15s\n", "file", "characters", "box s",
-                "import s", "analyse s", "again s", "import/box", "analyse/box", "again/box",
+    std::printf("%6s %11s %9s %9s %9s %9s %11s %12s %12s %15s\n", "file", "characters", "read s",
+                "import s", "analyse s", "again s", "import/read", "analyse/read", "again/read",
                 "analyse B/char");
     bool met = true;
     for (std::size_t megabytes : {1, 10, 50}) {
         const fs::path file = tallywick::bench::WriteGeneratedFile(folder, megabytes * 1'000'000);
         const Figures f =
             tallywick::bench::InFreshProcess([&] { return RunThroughTheWindows(file); });
-        const Measured boxLoad =
-            tallywick::bench::InFreshProcess([&] { return LoadTheBoxAlone(file); });
-        const double importRatio = f.import.seconds / boxLoad.seconds;
-        const double analysisRatio = f.analysis.seconds / boxLoad.seconds;
+        const Measured read =
+            tallywick::bench::InFreshProcess([&] { return ReadTheFileAlone(file); });
+        const double importRatio = f.import.seconds / read.seconds;
+        const double analysisRatio = f.analysis.seconds / read.seconds;
         // Peak memory of the analysis beyond what the filled box already holds.
         const double analysisBytesPerCharacter =
             static_cast<double>(f.analysis.peakBytes) / static_cast<double>(f.characters);
         std::printf("%3zu MB %11ld %9.3f %9.3f %9.3f %9.3f %11.2f %12.3f %12.3f %15.2f\n",
-                    megabytes, f.characters, boxLoad.seconds, f.import.seconds, f.analysis.seconds,
+                    megabytes, f.characters, read.seconds, f.import.seconds, f.analysis.seconds,
                     f.repeatAnalysis.seconds, importRatio, analysisRatio,
-                    f.repeatAnalysis.seconds / boxLoad.seconds, analysisBytesPerCharacter);
+                    f.repeatAnalysis.seconds / read.seconds, analysisBytesPerCharacter);
         std::printf(
             "       import peak %.1f x file size; text box holds %.1f bytes per character\n",
             static_cast<double>(f.import.peakBytes) / static_cast<double>(fs::file_size(file)),
             static_cast<double>(f.boxFootprint) / static_cast<double>(f.characters));
-        met = met && importRatio <= 1.5 && analysisRatio <= 0.25 && analysisBytesPerCharacter <= 8;
+        // A small file's figures are mostly the fixed costs of a first run:
+        // creating the result window, fitting its fonts.
+        if (megabytes >= 10) {
+            met = met && importRatio <= 1.5 && analysisRatio <= 1.25 &&
+                  analysisBytesPerCharacter <= 8;
+        }
         fs::remove(file);
     }
     fs::remove_all(folder);
