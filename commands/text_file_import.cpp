@@ -11,11 +11,14 @@ namespace tallywick {
 
 namespace {
 
-// Of the bar, the read takes the first 2 %, the items up to 80 %: the text
+// Of the bar, the read takes the first 40 %, the items up to 85 %: the text
 // box finds the lines of the text it takes over in the rest of a long
-// import's time (ImportWindow::ReplaceInputText).
-constexpr std::uint64_t kReadEnd = 20;
-constexpr std::uint64_t kItemsEnd = 800;
+// import's time (ImportWindow::ReplaceInputText). The read is not the
+// cheap part it looks: the file's bytes land in memory never touched
+// before, and on some machines a page's first touch costs more than
+// copying it.
+constexpr std::uint64_t kReadEnd = 400;
+constexpr std::uint64_t kItemsEnd = 850;
 constexpr std::uint64_t kBarEnd = 1000;
 
 std::uint64_t Share(std::uint64_t done, std::uint64_t total, std::uint64_t of) {

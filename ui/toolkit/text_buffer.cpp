@@ -46,6 +46,12 @@ std::u16string TextBuffer::Copy(std::uint64_t from, std::uint64_t to) const {
 }
 
 std::u16string_view TextBuffer::View() {
+    // The gap goes to whichever end is nearer: the text before it or after
+    // it moves, the fewer characters.
+    if (gapStart_ < Size() - gapStart_) {
+        MoveGap(0);
+        return std::u16string_view(buffer_).substr(gapEnd_);
+    }
     MoveGap(Size());
     return std::u16string_view(buffer_).substr(0, Size());
 }
