@@ -74,13 +74,6 @@ QString KindText(const CipherReading& reading) {
     return QStringLiteral("Kind: several alphabets, no key found");
 }
 
-void Copy(const QString& text) {
-    // Line ends as every other copy gives them; the system's clipboard makes
-    // them its own.
-    SetClipboardPlainText(
-        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
-}
-
 }  // namespace
 
 CipherCluesPanel::CipherCluesPanel(QWidget& parent)
@@ -260,7 +253,7 @@ QString CipherCluesPanel::ShiftedBackText() const {
     return QString::fromStdU16String(plain);
 }
 
-void CipherCluesPanel::CopyShiftedBack() { Copy(ShiftedBackText()); }
+void CipherCluesPanel::CopyShiftedBack() { CopyWithPlainLineEnds(ShiftedBackText()); }
 
 QString CipherCluesPanel::DecipheredText() const {
     if (!found_) {
@@ -270,6 +263,6 @@ QString CipherCluesPanel::DecipheredText() const {
         Deciphered(text_.toStdU16String(), found_->letters, found_->form));
 }
 
-void CipherCluesPanel::CopyDeciphered() { Copy(DecipheredText()); }
+void CipherCluesPanel::CopyDeciphered() { CopyWithPlainLineEnds(DecipheredText()); }
 
 }  // namespace tallywick::ui

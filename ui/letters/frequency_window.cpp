@@ -23,6 +23,7 @@
 #include "ui/letters/letter_chart.h"
 #include "ui/letters/letter_table_model.h"
 #include "ui/letters/pairs_view.h"
+#include "ui/letters/substitution_view.h"
 #include "ui/letters/table_text.h"
 #include "ui/letters/view_choices.h"
 #include "ui/toolkit/clipboard.h"
@@ -219,6 +220,9 @@ void FrequencyWindow::CreateControls() {
     tabs_->setObjectName(QStringLiteral("tabViews"));
     tabs_->addTab(split_, QStringLiteral("L&etters"));
     tabs_->addTab(pairs_, QStringLiteral("Pairs a&nd triples"));
+    substitution_ = new SubstitutionView(*this);
+    substitution_->setObjectName(QStringLiteral("substitution"));
+    tabs_->addTab(substitution_, QStringLiteral("S&ubstitution"));
 
     totals_ = new QLabel(this);
     totals_->setObjectName(QStringLiteral("lblTotals"));
@@ -291,6 +295,7 @@ void FrequencyWindow::SaveChoices() const {
 
 void FrequencyWindow::ShowLetters(std::shared_ptr<AnalysedLetters> letters) {
     letters_ = std::move(letters);
+    substitution_->SetLetters(letters_);
     ShowChoices();
 }
 
@@ -303,6 +308,7 @@ void FrequencyWindow::ShowChoices() {
     const LanguageProfile* reference =
         index > 0 ? &LanguageProfiles()[static_cast<std::size_t>(index - 1)] : nullptr;
     model_->Show(letters_->Counted(mode), reference, mode);
+    substitution_->SetReference(reference);
     // Sorted by a column that has gone, the table would fall back to no order
     // at all and take the sort up again with the next reference, unasked.
     if (reference == nullptr && sorted_->sortColumn() == LetterTableModel::Expected) {

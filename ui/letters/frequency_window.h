@@ -4,10 +4,11 @@
 // as large as the user likes: the letters in a table sorted by letter or by
 // count, a bar chart in the table's order, and a reference language whose
 // profile the chart and the table compare with; on a second tab the letter
-// pairs and triples; below, clues for breaking a cipher. The letters are A-Z, every
-// letter of any alphabet, or the accents folded into A-Z, as the user
-// chooses; the choices outlive the window. Opened from the result window,
-// or with F2 from the main window.
+// pairs and triples, on a third the key of a simple substitution; below,
+// clues for breaking a cipher. The letters are A-Z, every letter of any
+// alphabet, or the accents folded into A-Z, as the user chooses; the
+// choices outlive the window. Opened from the result window, or with F2
+// from the main window.
 
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,7 @@ namespace tallywick::ui {
 class CipherCluesPanel;
 class LetterChart;
 class PairsView;
+class SubstitutionView;
 class LetterTableModel;
 
 class FrequencyWindow final : public QWidget {
@@ -79,6 +81,7 @@ private:
     LetterChart* chart_ = nullptr;
     QSplitter* split_ = nullptr;
     PairsView* pairs_ = nullptr;
+    SubstitutionView* substitution_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QComboBox* letterMode_ = nullptr;
     QComboBox* reference_ = nullptr;

@@ -11,4 +11,9 @@ void SetClipboardPlainText(const std::string& text) {
     clipboard->setText(QString::fromStdString(text));
 }
 
+void CopyWithPlainLineEnds(const QString& text) {
+    SetClipboardPlainText(
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+}
+
 }  // namespace tallywick::ui
