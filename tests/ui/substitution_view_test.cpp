@@ -41,7 +41,7 @@ class SubstitutionViewTest : public WindowTest {
 protected:
     // Analyses the text and opens the letters view on its Substitution tab.
     SubstitutionView& Open(const QString& text) {
-        TextBox().setPlainText(text);
+        TextBox().SetText(text);
         Click("cmdAnalyse");
         window->Results().ShowFrequencies();
         frequencies = window->Results().Frequencies().Window();
