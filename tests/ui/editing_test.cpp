@@ -19,9 +19,7 @@ class EditingTest : public WindowTest {
 public:
     void SetUp() override {
         WindowTest::SetUp();
-        ShowWindow();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ShowActiveWindow();
     }
 
     void Type(const QString& text) { QTest::keyClicks(&TextBox(), text); }

@@ -21,9 +21,7 @@ class TextBoxTest : public WindowTest {
 public:
     void SetUp() override {
         WindowTest::SetUp();
-        ShowWindow();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ShowActiveWindow();
         TextBox().setFocus();
     }
 

@@ -51,6 +51,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // Shown and active, so that keys typed reach it.
+    void ShowActiveWindow() {
+        ShowWindow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
     template <typename Control>
     Control& Find(const char* name) const {
         auto* control = window->findChild<Control*>(QLatin1String(name));
