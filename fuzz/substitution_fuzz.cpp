@@ -14,6 +14,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tallywick;
     SolveRequest request;
+    // One language: the search is the same in each, and six times as many
+    // inputs are tried.
+    request.language = &QuadgramModels().front();
     std::size_t at = 0;
     for (; at < size && at < 26; ++at) {
         // 26 of every 27 byte values lock the letter as some plain letter.

@@ -1,5 +1,6 @@
 #include "ui/letters/substitution_view.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -277,6 +278,15 @@ TEST(SubstitutionTextViewTest, WrapsLongLinesAtABlankAndPaintsThePlainLettersUnd
     key.Set(Letter('A'), Letter('T'));
     view.SetKey(key);
     EXPECT_EQ(view.PlainRow(0), QStringLiteral("t\u00b7, \u00b7"));
+
+    // Assistive technology reads the rows in sight, each with its plain text.
+    view.resize(600, 400);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_TRUE(accessible->text(QAccessible::Value)
+                    .startsWith(QStringLiteral("Ab, c\nt\u00b7, \u00b7\n\n\n") + word));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <algorithm>
 #include <climits>
+
+#include "ui/letters/substitution_text_accessible.h"
 
 namespace tallywick::ui {
 
@@ -31,6 +34,8 @@ constexpr int kRowFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine 
 SubstitutionTextView::SubstitutionTextView(QWidget& parent) : QAbstractScrollArea(&parent) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFocusPolicy(Qt::StrongFocus);
+    // Before the name, whose change asks for the view's interface.
+    InstallSubstitutionTextAccessibility();
     setAccessibleName(QStringLiteral("Text with its plain text under each line"));
     FitScrollBars();
 }
@@ -110,6 +115,16 @@ QString SubstitutionTextView::PlainRow(qsizetype row) const {
 int SubstitutionTextView::PairHeight() const {
     const int line = fontMetrics().lineSpacing();
     return 2 * line + line / 2;
+}
+
+QString SubstitutionTextView::RowsInSight() const {
+    QStringList lines;
+    int top = kMargin;
+    for (qsizetype row = verticalScrollBar()->value();
+         row < RowCount() && top < viewport()->height(); ++row, top += PairHeight()) {
+        lines << CipherRow(row) << PlainRow(row);
+    }
+    return lines.join(u'\n');
 }
 
 void SubstitutionTextView::paintEvent(QPaintEvent*) {

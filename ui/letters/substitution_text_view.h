@@ -33,6 +33,8 @@ public:
     // plain text is painted.
     QString CipherRow(qsizetype row) const;
     QString PlainRow(qsizetype row) const;
+    // The rows on screen, each then its plain text, a line each.
+    QString RowsInSight() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
