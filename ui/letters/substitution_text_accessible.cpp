@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "ui/letters/substitution_text_view.h"
+#include "ui/toolkit/accessible_factory.h"
 
 namespace tallywick::ui {
 
@@ -21,22 +22,10 @@ public:
     }
 };
 
-QAccessibleInterface* SubstitutionTextInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String(SubstitutionTextView::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new AccessibleSubstitutionText(static_cast<SubstitutionTextView*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void InstallSubstitutionTextAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(SubstitutionTextInterface);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterface<SubstitutionTextView, AccessibleSubstitutionText>();
 }
 
 }  // namespace tallywick::ui

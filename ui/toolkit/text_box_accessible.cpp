@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/toolkit/accessible_factory.h"
 #include "ui/toolkit/text_box.h"
 
 namespace tallywick::ui {
@@ -105,22 +106,8 @@ private:
     }
 };
 
-QAccessibleInterface* TextBoxInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String(TextBox::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new AccessibleTextBox(static_cast<TextBox*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-void InstallTextBoxAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(TextBoxInterface);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallTextBoxAccessibility() { InstallAccessibleInterface<TextBox, AccessibleTextBox>(); }
 
 }  // namespace tallywick::ui
