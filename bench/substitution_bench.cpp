@@ -27,6 +27,7 @@
 
 #include "counting/letter_sequence.h"
 #include "substitution/substitution_solver.h"
+#include "text/unicode_letters.h"
 #include "text/wtf8.h"
 
 namespace {
@@ -41,24 +42,18 @@ std::u16string ReadText(const std::string& language) {
 }
 
 // Accented Latin letters as their plain letters, as a cipher clerk would
-// write them before enciphering.
+// write them before enciphering; capitals stay capitals.
 std::u16string WithoutAccents(std::u16string_view text) {
-    static const std::u16string_view kAccented =
-        u"àâäáãåçéèêëíìîïñóòôöõúùûüÿÀÂÄÁÃÅÇÉÈÊËÍÌÎÏÑÓÒÔÖÕÚÙÛÜŸ";
-    static const std::u16string_view kPlain =
-        u"aaaaaaceeeeiiiinooooouuuuyAAAAAACEEEEIIIINOOOOOUUUUY";
     std::u16string plain;
     for (const char16_t unit : text) {
-        if (const std::size_t at = kAccented.find(unit); at != std::u16string_view::npos) {
-            plain += kPlain[at];
-        } else if (unit == u'ß') {
-            plain += u"ss";
-        } else if (unit == u'œ' || unit == u'Œ') {
-            plain += unit == u'œ' ? u"oe" : u"OE";
-        } else if (unit == u'æ' || unit == u'Æ') {
-            plain += unit == u'æ' ? u"ae" : u"AE";
-        } else {
+        const std::u32string spelling = unit < 0x80 ? std::u32string() : AccentFolded(unit);
+        if (spelling.empty()) {
             plain += unit;
+            continue;
+        }
+        const bool capital = SimpleCaseFold(unit) != unit;
+        for (const char32_t letter : spelling) {
+            plain += static_cast<char16_t>(capital ? letter - 0x20 : letter);
         }
     }
     return plain;

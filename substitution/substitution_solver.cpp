@@ -38,6 +38,9 @@ struct CipherQuadgrams {
     bool overWords = false;
     std::vector<std::array<std::uint8_t, 4>> symbols;
     std::vector<double> counts;
+    // For each cipher letter, the quadgrams that hold it, once however
+    // often: a swap of two letters rescores these alone.
+    std::array<std::vector<std::uint32_t>, 26> holding;
     double total = 0;
     std::array<bool, 26> present{};
     int letters = 0;
@@ -99,6 +102,14 @@ CipherQuadgrams QuadgramsOf(const LetterSequence& words) {
             ((quadgram[0] * 27u + quadgram[1]) * 27u + quadgram[2]) * 27u + quadgram[3];
         const auto [place, added] = seen.try_emplace(code, text.symbols.size());
         if (added) {
+            for (std::ptrdiff_t slot = 0; slot < 4; ++slot) {
+                const std::uint8_t symbol = quadgram[static_cast<std::size_t>(slot)];
+                if (symbol != kWordBreak &&
+                    std::find(quadgram.begin(), quadgram.begin() + slot, symbol) ==
+                        quadgram.begin() + slot) {
+                    text.holding[symbol].push_back(static_cast<std::uint32_t>(text.symbols.size()));
+                }
+            }
             text.symbols.push_back(quadgram);
             text.counts.push_back(0);
         }
@@ -141,17 +152,6 @@ public:
             }
         }
         plainOf_[kWordBreak] = kWordBreak;
-        for (std::size_t at = 0; at < text.symbols.size(); ++at) {
-            const std::array<std::uint8_t, 4>& q = text.symbols[at];
-            for (std::size_t place = 0; place < 4; ++place) {
-                // Once for each letter it holds, however often.
-                if (q[place] != kWordBreak &&
-                    std::find(q.begin(), q.begin() + static_cast<std::ptrdiff_t>(place),
-                              q[place]) == q.begin() + static_cast<std::ptrdiff_t>(place)) {
-                    holding_[q[place]].push_back(static_cast<std::uint32_t>(at));
-                }
-            }
-        }
         parts_.resize(text.symbols.size());
         trial_.resize(text.symbols.size());
     }
@@ -188,8 +188,8 @@ public:
     // Swaps the plain letters of two cipher letters where that betters the
     // score, rescoring only the quadgrams that hold either.
     bool TrySwap(int a, int b) {
-        const std::vector<std::uint32_t>& ofA = holding_[static_cast<std::size_t>(a)];
-        const std::vector<std::uint32_t>& ofB = holding_[static_cast<std::size_t>(b)];
+        const std::vector<std::uint32_t>& ofA = text_.holding[static_cast<std::size_t>(a)];
+        const std::vector<std::uint32_t>& ofB = text_.holding[static_cast<std::size_t>(b)];
         if (ofA.empty() && ofB.empty()) {
             return false;
         }
@@ -244,8 +244,6 @@ private:
     std::vector<int> free_;
     std::vector<std::uint8_t> freePlain_;
     PlainOfSymbol plainOf_{};
-    // For each cipher letter, the quadgrams that hold it.
-    std::array<std::vector<std::uint32_t>, 26> holding_;
     std::vector<double> parts_;
     std::vector<double> trial_;
     double score_ = 0;
